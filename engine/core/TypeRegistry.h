@@ -64,12 +64,16 @@ template <class T> struct HasStructInfo<T, std::void_t<decltype(StructInfo<T>::G
 template <class F> bool ReadField(const Json& j, F& out, LoadContext& ctx);
 // Points references that lead into a cloned tree at the clone's objects.
 template <class F> void RemapField(F& v, const RemapFn& remap);
+template <class F> void CollectRefs(const F& v, std::vector<Object*>& out);
 
 
 struct FieldBinder {
   std::string name;
   std::function<bool(Component*, const Json&, LoadContext&)> read;
   std::function<void(Component*, const RemapFn&)> remap;
+  // The objects a reference field (or a list or dictionary of them) points at, in order;
+  // empty for other fields. Play scripts address objects through these ("$dragUI1[2]").
+  std::function<std::vector<Object*>(Component*)> refs;
 };
 
 struct MethodBinder {
@@ -116,7 +120,12 @@ class TypeBinder {
         [member](Component* c, const Json& j, LoadContext& ctx) {
           return ReadField(j, static_cast<T*>(c)->*member, ctx);
         },
-        [member](Component* c, const RemapFn& remap) { RemapField(static_cast<T*>(c)->*member, remap); }});
+        [member](Component* c, const RemapFn& remap) { RemapField(static_cast<T*>(c)->*member, remap); },
+        [member](Component* c) {
+          std::vector<Object*> out;
+          CollectRefs(static_cast<T*>(c)->*member, out);
+          return out;
+        }});
     return *this;
   }
   template <class R, class... A> TypeBinder& Method(const char* name, R (T::*fn)(A...)) {
@@ -155,6 +164,9 @@ class StructBinder {
   }
   std::vector<Binder> fields;
 };
+
+// Lets a registration with no fields still be a statement with an effect.
+template <class B> B& BinderRef(B& b) { return b; }
 
 template <class T, class Base>
 int RegisterComponent(const char* name, const std::function<void(TypeBinder<T>&)>& bind) {
@@ -306,6 +318,17 @@ template <class F> void RemapField(F& v, const RemapFn& remap) {
   }
 }
 
+template <class F> void CollectRefs(const F& v, std::vector<Object*>& out) {
+  if constexpr (detail::IsRef<F>::value) {
+    out.push_back(v.get());
+  } else if constexpr (detail::IsVector<F>::value) {
+    if constexpr (!std::is_same_v<typename detail::IsVector<F>::type, bool>)
+      for (auto& e : v) CollectRefs(e, out);
+  } else if constexpr (detail::IsMap<F>::value) {
+    for (auto& [k, e] : v) CollectRefs(e, out);
+  }
+}
+
 template <class T>
 template <class Arg>
 Arg TypeBinder<T>::ConvertArg(const EventArg& a) {
@@ -341,7 +364,7 @@ Arg TypeBinder<T>::ConvertArg(const EventArg& a) {
 // Registers a component type: TOLVARY_COMPONENT(Type, BaseType or void, .Field(...).Method(...));
 #define TOLVARY_COMPONENT(T, BASE, ...)                                                         \
   static const int TOLVARY_CAT_(tolvary_registered_, __LINE__) =                               \
-      ::tv::RegisterComponent<T, BASE>(#T, [](::tv::TypeBinder<T>& b) { (void)b; b __VA_ARGS__; })
+      ::tv::RegisterComponent<T, BASE>(#T, [](::tv::TypeBinder<T>& b) { ::tv::BinderRef(b) __VA_ARGS__; })
 
 // Declares a plain record type's fields (in a header, at namespace scope outside any namespace).
 #define TOLVARY_STRUCT(S, ...)                                   \
@@ -349,7 +372,7 @@ Arg TypeBinder<T>::ConvertArg(const EventArg& a) {
     static ::tv::StructBinder<S>& Get() {                        \
       static ::tv::StructBinder<S> b = [] {                      \
         ::tv::StructBinder<S> x;                                 \
-        x __VA_ARGS__;                                           \
+        ::tv::BinderRef(x) __VA_ARGS__;                          \
         return x;                                                \
       }();                                                       \
       return b;                                                  \
