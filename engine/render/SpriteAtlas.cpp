@@ -1,0 +1,400 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Utf8.h"
+#include "engine/render/Emoji.h"
+
+namespace tv {
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string* out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  *out = ss.str();
+  return true;
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// A relative path below sprites/ with no way out of it.
+bool SafeRelativePath(const std::string& p) {
+  if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos || p.find(':') != std::string::npos) return false;
+  std::stringstream ss(p);
+  std::string part;
+  while (std::getline(ss, part, '/'))
+    if (part.empty() || part == "." || part == "..") return false;
+  return true;
+}
+
+// --- anti-aliased shapes -------------------------------------------------------------
+
+float Coverage(float signedDist) { return Clamp01(0.5f - signedDist); }
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+  Vec2 ab = b - a, ap = p - a;
+  float t = Clamp01(Vec2::Dot(ap, ab) / std::max(ab.SqrLength(), 1e-12f));
+  return (ap - ab * t).Length();
+}
+
+float PolygonSignedDistance(Vec2 p, const std::vector<Vec2>& poly) {
+  float d = 1e30f;
+  bool inside = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    d = std::min(d, SegmentDistance(p, poly[j], poly[i]));
+    const Vec2& a = poly[i];
+    const Vec2& b = poly[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside ? -d : d;
+}
+
+// Signed distance (pixels, approximate away from the edge) to an axis-aligned ellipse.
+float EllipseSignedDistance(Vec2 p, Vec2 c, float rx, float ry) {
+  if (rx <= 0 || ry <= 0) return 1e30f;
+  Vec2 q{(p.x - c.x) / rx, (p.y - c.y) / ry};
+  float f = q.Length();
+  if (f < 1e-6f) return -std::min(rx, ry);
+  Vec2 g{q.x / rx, q.y / ry};
+  float gl = g.Length() / f;
+  return (f - 1.f) / std::max(gl, 1e-6f);
+}
+
+}  // namespace
+
+SDL_Surface* RasterShape(const std::string& shape, float p1, float p2, int w, int h) {
+  static const char* known[] = {"rect", "rounded", "circle", "ring", "polygon", "triangle", "star"};
+  bool ok = false;
+  for (const char* k : known) ok = ok || shape == k;
+  if (!ok || w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  Vec2 c{w * 0.5f, h * 0.5f};
+  std::vector<Vec2> poly;
+  if (shape == "triangle") {
+    poly = {{w * 0.5f, 0.f}, {static_cast<float>(w), static_cast<float>(h)}, {0.f, static_cast<float>(h)}};
+  } else if (shape == "polygon" || shape == "star") {
+    int n = static_cast<int>(p1);
+    bool star = shape == "star";
+    if (star) n = std::clamp(n <= 0 ? 5 : n, 2, 64);
+    else n = std::clamp(n <= 0 ? 6 : n, 3, 64);
+    float inner = star ? (p2 > 0 ? Clamp(p2, 0.05f, 1.f) : 0.45f) : 1.f;
+    int count = star ? n * 2 : n;
+    for (int i = 0; i < count; ++i) {
+      float a = 2.f * kPi * i / count;
+      float k = (star && (i % 2)) ? inner : 1.f;
+      poly.push_back({c.x + std::sin(a) * c.x * k, c.y - std::cos(a) * c.y * k});
+    }
+  }
+  float radius = 0;
+  if (shape == "rounded") radius = std::min(Clamp(p1, 0.f, 50.f) / 100.f * std::min(w, h), std::min(w, h) * 0.5f);
+  float ringInner = 1.f - Clamp(p1 > 0 ? p1 : 0.2f, 0.01f, 1.f);
+
+  Uint8* pixels = static_cast<Uint8*>(s->pixels);
+  for (int y = 0; y < h; ++y) {
+    Uint8* row = pixels + y * s->pitch;
+    for (int x = 0; x < w; ++x) {
+      Vec2 p{x + 0.5f, y + 0.5f};
+      float cov = 1.f;
+      if (shape == "rounded") {
+        Vec2 q{std::fabs(p.x - c.x) - (c.x - radius), std::fabs(p.y - c.y) - (c.y - radius)};
+        Vec2 qp{std::max(q.x, 0.f), std::max(q.y, 0.f)};
+        cov = Coverage(qp.Length() + std::min(std::max(q.x, q.y), 0.f) - radius);
+      } else if (shape == "circle") {
+        cov = Coverage(EllipseSignedDistance(p, c, c.x, c.y));
+      } else if (shape == "ring") {
+        cov = Coverage(EllipseSignedDistance(p, c, c.x, c.y)) *
+              (1.f - Coverage(EllipseSignedDistance(p, c, c.x * ringInner, c.y * ringInner)));
+      } else if (!poly.empty()) {
+        cov = Coverage(PolygonSignedDistance(p, poly));
+      }
+      Uint8* px = row + x * 4;
+      px[0] = px[1] = px[2] = 255;
+      px[3] = static_cast<Uint8>(std::lround(cov * 255.f));
+    }
+  }
+  return s;
+}
+
+SpriteAtlas& SpriteAtlas::Instance() {
+  static SpriteAtlas a;
+  return a;
+}
+
+SpriteAtlas::~SpriteAtlas() {
+  // Textures die with their renderer; at exit only forget them.
+  for (auto& e : lru_) e.texture = nullptr;
+}
+
+void SpriteAtlas::SetContentRoot(const std::string& dir) { tv::SetContentRoot(dir); }
+
+std::string SpriteAtlas::ContentRoot() { return tv::ContentRoot(); }
+
+int SpriteAtlas::BucketSize(float px) {
+  int b = 8;
+  while (b < px && b < 4096) b = static_cast<int>(std::ceil(b * 1.25f));
+  return std::min(b, 4096);
+}
+
+bool SpriteAtlas::ParseName(const std::string& name, std::string* base, SliceBorder* border) {
+  size_t bar = name.find('|');
+  *base = name.substr(0, bar);
+  *border = SliceBorder{};
+  bool ok = true;
+  while (bar != std::string::npos) {
+    size_t next = name.find('|', bar + 1);
+    std::string opt = name.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+    bar = next;
+    if (opt.rfind("slice:", 0) != 0) { ok = false; continue; }
+    std::vector<float> v;
+    std::stringstream ss(opt.substr(6));
+    std::string part;
+    while (std::getline(ss, part, ',')) {
+      char* end = nullptr;
+      float f = std::strtof(part.c_str(), &end);
+      if (part.empty() || end == part.c_str() || *end || f < 0) { ok = false; break; }
+      v.push_back(f);
+    }
+    if (v.size() == 1) *border = {v[0], v[0], v[0], v[0]};
+    else if (v.size() == 4) *border = {v[0], v[1], v[2], v[3]};
+    else ok = false;
+  }
+  return ok;
+}
+
+void SpriteAtlas::LogMissingOnce(const std::string& name, const std::string& why) {
+  if (loggedMissing_.insert(name).second) Log::Warning("[Render] sprite \"" + name + "\" " + why);
+}
+
+const SpriteAtlas::Source& SpriteAtlas::Resolve(const std::string& base) {
+  if (sourcesRoot_ != tv::ContentRoot()) {  // the content moved: forget what was found where
+    sources_.clear();
+    loggedMissing_.clear();
+    sourcesRoot_ = tv::ContentRoot();
+  }
+  auto it = sources_.find(base);
+  if (it != sources_.end()) return it->second;
+  Source src;
+  if (base.rfind("emoji:", 0) == 0) {
+    src.data = base.substr(6);
+    std::u32string cps = Utf8Decode(src.data);
+    // One emoji sequence the font can draw, nothing else.
+    if (!cps.empty() && EmojiSequenceLength(cps, 0) == cps.size()) {
+      src.kind = Kind::Emoji;
+      src.nativeSize = {136, 128};
+    }
+  } else if (base.rfind("shape:", 0) == 0) {
+    std::vector<std::string> parts;
+    std::stringstream ss(base.substr(6));
+    std::string part;
+    while (std::getline(ss, part, ':')) parts.push_back(part);
+    if (!parts.empty()) {
+      src.shape = parts[0];
+      bool numbersOk = true;
+      float* params[2] = {&src.p1, &src.p2};
+      for (size_t i = 1; i < parts.size() && i <= 2; ++i) {
+        char* end = nullptr;
+        *params[i - 1] = std::strtof(parts[i].c_str(), &end);
+        numbersOk = numbersOk && end != parts[i].c_str() && !*end;
+      }
+      if (numbersOk && parts.size() <= 3) {
+        if (SDL_Surface* probe = RasterShape(src.shape, src.p1, src.p2, 1, 1)) {
+          SDL_FreeSurface(probe);
+          src.kind = Kind::Shape;
+        }
+      }
+    }
+  } else {
+    std::string rel = base.rfind("sprites/", 0) == 0 ? base.substr(8) : base;
+    if (SafeRelativePath(rel)) {
+      std::string dir = ContentRoot() + "/sprites/";
+      std::vector<std::string> candidates;
+      if (EndsWith(rel, ".svg") || EndsWith(rel, ".png")) candidates = {rel};
+      else candidates = {rel + ".svg", rel + ".png"};
+      for (const auto& c : candidates) {
+        std::string path = dir + c;
+        if (EndsWith(c, ".svg")) {
+          if (!ReadFile(path, &src.data)) continue;
+          SDL_RWops* rw = SDL_RWFromConstMem(src.data.data(), static_cast<int>(src.data.size()));
+          SDL_Surface* s = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+          if (rw) SDL_RWclose(rw);
+          if (!s) continue;
+          src.nativeSize = {static_cast<float>(s->w), static_cast<float>(s->h)};
+          SDL_FreeSurface(s);
+          src.kind = Kind::Svg;
+        } else {
+          SDL_Surface* s = IMG_Load(path.c_str());
+          if (!s) continue;
+          src.nativeSize = {static_cast<float>(s->w), static_cast<float>(s->h)};
+          SDL_FreeSurface(s);
+          src.kind = Kind::Png;
+        }
+        src.path = path;
+        break;
+      }
+    }
+  }
+  return sources_.emplace(base, std::move(src)).first->second;
+}
+
+SpriteInfo SpriteAtlas::Info(const std::string& name) {
+  SpriteInfo info;
+  std::string base;
+  bool ok = ParseName(name, &base, &info.border);
+  const Source& src = Resolve(base);
+  info.found = ok && src.kind != Kind::Missing;
+  info.nativeSize = src.nativeSize;
+  return info;
+}
+
+SpriteTexture SpriteAtlas::Lookup(const std::string& key) {
+  auto it = index_.find(key);
+  if (it == index_.end()) return {};
+  lru_.splice(lru_.begin(), lru_, it->second);
+  const Entry& e = *it->second;
+  return {e.texture, e.w, e.h, false};
+}
+
+SpriteTexture SpriteAtlas::Insert(const std::string& key, SDL_Surface* surface) {
+  if (!surface) return {};
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(owner_, surface);
+  int w = surface->w, h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!tex) return {};
+  ++rasterCount_;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  Entry e{key, tex, w, h, static_cast<size_t>(w) * h * 4};
+  bytes_ += e.bytes;
+  lru_.push_front(std::move(e));
+  index_[key] = lru_.begin();
+  Evict();
+  return {tex, w, h, false};
+}
+
+void SpriteAtlas::Evict() {
+  while (bytes_ > budget_ && lru_.size() > 1) {
+    Entry& e = lru_.back();
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    bytes_ -= e.bytes;
+    index_.erase(e.key);
+    lru_.pop_back();
+  }
+}
+
+SpriteTexture SpriteAtlas::Placeholder() {
+  SpriteTexture t = Lookup("#missing");
+  if (!t.texture) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return {};
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) {
+        Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        bool dark = ((x / 4) + (y / 4)) % 2;
+        p[0] = dark ? 200 : 255;
+        p[1] = 0;
+        p[2] = dark ? 200 : 255;
+        p[3] = 255;
+      }
+    t = Insert("#missing", s);
+  }
+  t.missing = true;
+  return t;
+}
+
+SpriteTexture SpriteAtlas::Get(const std::string& name, float wantW, float wantH) {
+  SDL_Renderer* r = DrawTarget();
+  if (!r) return {};
+  if (r != owner_) {
+    Clear();
+    owner_ = r;
+  }
+  std::string base;
+  SliceBorder border;
+  if (!ParseName(name, &base, &border)) {
+    LogMissingOnce(name, "has a malformed option (expected \"|slice:B\" or \"|slice:L,B,R,T\")");
+    return Placeholder();
+  }
+  const Source& src = Resolve(base);
+  if (wantW <= 0) wantW = src.nativeSize.x;
+  if (wantH <= 0) wantH = src.nativeSize.y;
+  std::string key;
+  switch (src.kind) {
+    case Kind::Missing:
+      LogMissingOnce(name, "not found (looked in " + ContentRoot() + "/sprites)");
+      return Placeholder();
+    case Kind::Png:
+    case Kind::Emoji: {
+      key = base;
+      SpriteTexture t = Lookup(key);
+      if (t.texture) return t;
+      SDL_Surface* s = src.kind == Kind::Png ? IMG_Load(src.path.c_str()) : RenderEmoji(src.data);
+      t = Insert(key, s);
+      if (!t.texture) {
+        LogMissingOnce(name, "could not be loaded");
+        return Placeholder();
+      }
+      return t;
+    }
+    case Kind::Svg: {
+      float nmax = std::max(src.nativeSize.x, src.nativeSize.y);
+      float scale = std::max(wantW / src.nativeSize.x, wantH / src.nativeSize.y);
+      int bucket = BucketSize(scale * nmax);
+      key = base + "@" + std::to_string(bucket);
+      SpriteTexture t = Lookup(key);
+      if (t.texture) return t;
+      float s = bucket / nmax;
+      int w = std::max(1, static_cast<int>(std::lround(src.nativeSize.x * s)));
+      int h = std::max(1, static_cast<int>(std::lround(src.nativeSize.y * s)));
+      SDL_RWops* rw = SDL_RWFromConstMem(src.data.data(), static_cast<int>(src.data.size()));
+      SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+      if (rw) SDL_RWclose(rw);
+      t = Insert(key, surf);
+      if (!t.texture) {
+        LogMissingOnce(name, "could not be rasterised");
+        return Placeholder();
+      }
+      return t;
+    }
+    case Kind::Shape: {
+      int bw = BucketSize(wantW), bh = BucketSize(wantH);
+      key = base + "@" + std::to_string(bw) + "x" + std::to_string(bh);
+      SpriteTexture t = Lookup(key);
+      if (t.texture) return t;
+      t = Insert(key, RasterShape(src.shape, src.p1, src.p2, bw, bh));
+      if (!t.texture) return Placeholder();
+      return t;
+    }
+  }
+  return Placeholder();
+}
+
+void SpriteAtlas::Clear() {
+  for (auto& e : lru_)
+    if (e.texture && owner_) SDL_DestroyTexture(e.texture);
+  lru_.clear();
+  index_.clear();
+  bytes_ = 0;
+  sources_.clear();
+  owner_ = nullptr;
+}
+
+void SpriteAtlas::SetBudgetBytes(size_t bytes) {
+  budget_ = bytes;
+  Evict();
+}
+
+}  // namespace tv

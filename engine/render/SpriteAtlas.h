@@ -1,0 +1,118 @@
+// Sprites by name, rasterised at the size they are drawn and cached.
+//
+// Names:
+//   "button", "sprites/button"   content/sprites/button.svg (or .png); sub-folders allowed,
+//                                 ".." and absolute paths are refused
+//   "emoji:🐱"                    a colour emoji (native 136x128)
+//   "shape:rect"                  white shapes generated with anti-aliased edges (native 100x100),
+//   "shape:rounded:R"             tint them with the drawing colour. R is the corner radius in
+//                                 units of the native 100x100 shape, i.e. a percentage of the
+//                                 shorter side (0..50); with "|slice:R" the corners keep a radius
+//                                 of R canvas units at any size
+//   "shape:circle"                an ellipse filling the rect
+//   "shape:ring:T"                T = ring thickness as a fraction of the radius (0..1]
+//   "shape:polygon:N"             regular N-gon (3..64), first vertex at the top
+//   "shape:triangle"              pointing up
+//   "shape:star:N[:K]"            N points, inner radius K times the outer (default 0.45)
+// Any name may end in "|slice:B" or "|slice:L,B,R,T": a nine-slice border in native units.
+//
+// SVGs and shapes are rasterised for the requested pixel size rounded up to a bucket
+// (steps of 1.25x), so a tween that resizes a sprite re-rasterises only now and then;
+// the cache is least-recently-used with a byte budget. PNG and emoji textures are made once.
+// A missing sprite logs once and gives a magenta placeholder; nothing here throws.
+#pragma once
+#include <SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/Math.h"
+#include "engine/render/Draw.h"
+
+namespace tv {
+
+struct SpriteInfo {
+  bool found = false;       // false: the name names nothing (the placeholder is drawn)
+  Vec2 nativeSize{100, 100};
+  SliceBorder border;       // in native units; Empty() when none was given
+};
+
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;  // owned by the atlas; valid until the next Get or Clear
+  int width = 0, height = 0;
+  bool missing = false;
+};
+
+class SpriteAtlas {
+ public:
+  static SpriteAtlas& Instance();
+
+  // The game's content root (engine/core/Paths.h), which holds sprites/.
+  static void SetContentRoot(const std::string& dir);
+  static std::string ContentRoot();
+
+  // A texture of `name` good for drawing at wantW x wantH output pixels (aspect kept for
+  // SVG and emoji; shapes are made at exactly the bucketed size). Needs the renderer.
+  SpriteTexture Get(const std::string& name, float wantW, float wantH);
+  // Native size and border, without drawing anything (works without a renderer).
+  SpriteInfo Info(const std::string& name);
+  bool Exists(const std::string& name) { return Info(name).found; }
+
+  // Drops every texture (the renderer is going away) and every cached file.
+  void Clear();
+  void SetBudgetBytes(size_t bytes);
+  size_t CachedBytes() const { return bytes_; }
+  size_t CachedTextures() const { return lru_.size(); }
+  // How many rasterisations / texture creations happened (tests and bench).
+  size_t RasterCount() const { return rasterCount_; }
+
+  // Smallest bucket size >= px (buckets grow by 1.25x from 8 px).
+  static int BucketSize(float px);
+  // Splits "base|slice:..." into its base name and border; false when the suffix is malformed.
+  static bool ParseName(const std::string& name, std::string* base, SliceBorder* border);
+
+ private:
+  SpriteAtlas() = default;
+  ~SpriteAtlas();
+  enum class Kind { Missing, Svg, Png, Emoji, Shape };
+  struct Source {
+    Kind kind = Kind::Missing;
+    std::string path;          // file sprites
+    std::string data;          // svg text, kept for re-rasterising
+    std::string shape;         // "rounded", "circle", ...
+    float p1 = 0, p2 = 0;      // shape parameters
+    Vec2 nativeSize{100, 100};
+  };
+  struct Entry {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    size_t bytes = 0;
+  };
+  const Source& Resolve(const std::string& base);
+  SpriteTexture Lookup(const std::string& key);
+  SpriteTexture Insert(const std::string& key, SDL_Surface* surface);  // frees surface
+  SpriteTexture Placeholder();
+  void Evict();
+  void LogMissingOnce(const std::string& name, const std::string& why);
+
+  std::unordered_map<std::string, Source> sources_;
+  std::string sourcesRoot_;
+  std::list<Entry> lru_;  // front = most recent
+  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+  std::unordered_set<std::string> loggedMissing_;
+  size_t bytes_ = 0;
+  size_t budget_ = 96u << 20;
+  size_t rasterCount_ = 0;
+  SDL_Renderer* owner_ = nullptr;  // renderer the textures belong to
+};
+
+// Renders a shape ("rect", "rounded", "circle", "ring", "polygon", "triangle", "star") into a
+// new white-with-coverage RGBA surface of w x h. Null for an unknown shape.
+SDL_Surface* RasterShape(const std::string& shape, float p1, float p2, int w, int h);
+
+}  // namespace tv

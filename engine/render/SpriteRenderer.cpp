@@ -1,0 +1,32 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace tv {
+
+void SpriteRenderer::SetNativeSize() {
+  if (sprite.empty()) return;
+  size = SpriteAtlas::Instance().Info(sprite).nativeSize / kNativeUnitsPerWorldUnit;
+}
+
+void SpriteRenderer::Draw(RenderContext& ctx) {
+  Color tint = ctx.Tint(color);
+  if (tint.a <= 0.f || !transform()) return;
+  DrawSpriteRect(ctx, sprite, transform(), LocalRect(), tint, true, 1.f / kNativeUnitsPerWorldUnit, flipX, flipY);
+}
+
+bool SpriteRenderer::HitTest(Vec3 worldPoint) const {
+  Transform* t = transform();
+  return t && LocalRect().Contains(t->InverseTransformPoint(worldPoint).xy());
+}
+
+}  // namespace tv
+
+TOLVARY_COMPONENT(tv::SpriteRenderer, tv::Graphic,
+    .Field("sprite", &tv::SpriteRenderer::sprite)
+    .Field("flipX", &tv::SpriteRenderer::flipX)
+    .Field("flipY", &tv::SpriteRenderer::flipY)
+    .Field("size", &tv::SpriteRenderer::size));

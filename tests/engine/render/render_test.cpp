@@ -1,0 +1,347 @@
+// Headless renderer, drawing primitives and the sprite atlas, checked pixel by pixel.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Draw.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlas.h"
+
+using namespace tv;
+
+namespace {
+
+struct Px { int r, g, b, a; };
+
+Px PixelAt(int x, int y) {
+  SDL_Surface* s = Renderer::Instance().HeadlessSurface();
+  Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+  return {r, g, b, a};
+}
+bool IsRed(Px p) { return p.r > 200 && p.g < 40 && p.b < 40; }
+bool IsWhite(Px p) { return p.r > 240 && p.g > 240 && p.b > 240; }
+
+void Corners(float x, float y, float w, float h, Vec2 out[4]) {  // pixel rect, y down
+  out[0] = {x, y + h};
+  out[1] = {x + w, y + h};
+  out[2] = {x + w, y};
+  out[3] = {x, y};
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetConsole(false);
+    SpriteAtlas::SetContentRoot(TOLVARY_TEST_DIR "/../content");
+    ASSERT_TRUE(Renderer::Instance().Init(true, 270, 480)) << Renderer::Instance().LastError();
+    Renderer::Instance().BeginFrame(Color::White());
+  }
+  void TearDown() override { Renderer::Instance().Shutdown(); }
+  void Flush() { Renderer::Instance().EndFrame(); }
+};
+
+TEST_F(RenderTest, ScreenshotIsAPngOfTheOutputSize) {
+  Flush();
+  std::string path = ::testing::TempDir() + "tolvary_render_shot.png";
+  ASSERT_TRUE(Renderer::Instance().SaveScreenshot(path));
+  SDL_Surface* s = IMG_Load(path.c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 270);
+  EXPECT_EQ(s->h, 480);
+  SDL_FreeSurface(s);
+  std::remove(path.c_str());
+  EXPECT_FALSE(Renderer::Instance().SaveScreenshot("/nonexistent-dir/x.png"));
+}
+
+TEST_F(RenderTest, SolidQuadCoversExactlyItsPixels) {
+  Vec2 q[4];
+  Corners(40, 60, 100, 50, q);
+  DrawSolidQuad(q, Color(1, 0, 0));
+  Flush();
+  EXPECT_TRUE(IsRed(PixelAt(40, 60)));
+  EXPECT_TRUE(IsRed(PixelAt(139, 109)));
+  EXPECT_TRUE(IsRed(PixelAt(90, 85)));
+  EXPECT_TRUE(IsWhite(PixelAt(39, 85)));
+  EXPECT_TRUE(IsWhite(PixelAt(141, 85)));
+  EXPECT_TRUE(IsWhite(PixelAt(90, 58)));
+  EXPECT_TRUE(IsWhite(PixelAt(90, 111)));
+}
+
+TEST_F(RenderTest, RadialQuarterFillCoversOneQuadrant) {
+  // (origin, clockwise) -> the quadrant a quarter sweep covers, as (right?, top?).
+  struct Case { int origin; bool clockwise; bool right, top; } cases[] = {
+      {2, true, true, true},    // from the top, clockwise: top-right
+      {2, false, false, true},  // from the top, counter-clockwise: top-left
+      {0, true, false, false},  // from the bottom, clockwise: bottom-left
+      {1, true, true, false},   // from the right, clockwise: bottom-right
+      {3, true, false, true},   // from the left, clockwise: top-left
+  };
+  for (const Case& c : cases) {
+    Renderer::Instance().BeginFrame(Color::White());
+    Vec2 q[4];
+    Corners(35, 140, 200, 200, q);  // centre (135, 240)
+    DrawFilled(nullptr, q, FillMethod::Radial360, c.origin, c.clockwise, 0.25f, Color(1, 0, 0));
+    Flush();
+    for (int qx = 0; qx < 2; ++qx)
+      for (int qy = 0; qy < 2; ++qy) {
+        bool right = qx == 1, top = qy == 1;
+        int x = right ? 185 : 85, y = top ? 190 : 290;
+        bool expectRed = right == c.right && top == c.top;
+        EXPECT_EQ(IsRed(PixelAt(x, y)), expectRed)
+            << "origin " << c.origin << " cw " << c.clockwise << " quadrant " << right << top;
+      }
+  }
+}
+
+TEST_F(RenderTest, LinearFillsCoverTheirShare) {
+  struct Case { FillMethod m; int origin; int x, y; bool red; } cases[] = {
+      {FillMethod::Horizontal, 0, 60, 240, true},  {FillMethod::Horizontal, 0, 210, 240, false},
+      {FillMethod::Horizontal, 1, 210, 240, true}, {FillMethod::Vertical, 0, 135, 320, true},
+      {FillMethod::Vertical, 0, 135, 160, false},  {FillMethod::Vertical, 1, 135, 160, true},
+  };
+  for (const Case& c : cases) {
+    Renderer::Instance().BeginFrame(Color::White());
+    Vec2 q[4];
+    Corners(35, 140, 200, 200, q);
+    DrawFilled(nullptr, q, c.m, c.origin, true, 0.3f, Color(1, 0, 0));
+    Flush();
+    EXPECT_EQ(IsRed(PixelAt(c.x, c.y)), c.red) << static_cast<int>(c.m) << " origin " << c.origin;
+  }
+}
+
+TEST_F(RenderTest, NineSliceKeepsCornersUnscaled) {
+  // 12x12 texture: a 4 px red frame around a white centre.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 12, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) {
+      Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+      bool frame = x < 4 || y < 4 || x >= 8 || y >= 8;
+      p[0] = 255; p[1] = p[2] = frame ? 0 : 255; p[3] = 255;
+    }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(Renderer::Instance().Sdl(), s);
+  SDL_FreeSurface(s);
+  for (float size : {60.f, 200.f}) {
+    Renderer::Instance().BeginFrame(Color::Black());
+    Vec2 q[4];
+    Corners(20, 20, size, size, q);
+    DrawSliced(tex, q, SliceBorder{4, 4, 4, 4}, 2.f, Color::White());  // 8 px borders on screen
+    Flush();
+    int far = 20 + static_cast<int>(size) - 1;
+    for (auto [x, y] : {std::pair{21, 21}, {27, 27}, {far, far}, {far - 7, 21}})
+      EXPECT_TRUE(IsRed(PixelAt(x, y))) << size << " at " << x << "," << y;
+    for (auto [x, y] : {std::pair{29, 29}, {far - 9, far - 9}, {20 + static_cast<int>(size) / 2, 29}})
+      EXPECT_TRUE(IsWhite(PixelAt(x, y))) << size << " at " << x << "," << y;
+  }
+  SDL_DestroyTexture(tex);
+}
+
+TEST_F(RenderTest, PolylineDrawsItsWidth) {
+  std::vector<Vec2> pts = {{20, 100}, {200, 100}, {200, 300}};
+  DrawPolyline(pts, 10.f, Color(1, 0, 0));
+  Flush();
+  EXPECT_TRUE(IsRed(PixelAt(100, 97)));
+  EXPECT_TRUE(IsRed(PixelAt(100, 103)));
+  EXPECT_TRUE(IsWhite(PixelAt(100, 108)));
+  EXPECT_TRUE(IsRed(PixelAt(203, 101)));  // the mitred corner is filled
+  EXPECT_TRUE(IsRed(PixelAt(198, 250)));
+  EXPECT_TRUE(IsWhite(PixelAt(190, 250)));
+}
+
+TEST_F(RenderTest, ViewportIsLetterboxedAndCoordinatesRoundTrip) {
+  Renderer& r = Renderer::Instance();
+  ASSERT_TRUE(r.Init(true, 1000, 1000));
+  SDL_FRect vp = r.Viewport();
+  EXPECT_FLOAT_EQ(vp.h, 1000);
+  EXPECT_FLOAT_EQ(vp.w, 562.5f);
+  EXPECT_FLOAT_EQ(vp.x, (1000 - 562.5f) / 2);
+  EXPECT_FLOAT_EQ(r.PixelsPerWorldUnit(), 100);
+  struct Case { Vec3 world; Vec2 px; } cases[] = {
+      {{0, 0, 0}, {500, 500}}, {{0, 5, 0}, {500, 0}}, {{-2.8125f, -5, 0}, {vp.x, 1000}}, {{1, 1, 0}, {600, 400}}};
+  for (const Case& c : cases) {
+    Vec2 px = r.WorldToPixel(c.world);
+    EXPECT_NEAR(px.x, c.px.x, 1e-3);
+    EXPECT_NEAR(px.y, c.px.y, 1e-3);
+    Vec3 back = r.PixelToWorld(px);
+    EXPECT_NEAR(back.x, c.world.x, 1e-4);
+    EXPECT_NEAR(back.y, c.world.y, 1e-4);
+  }
+  Vec2 bl = r.WindowToLogicalScreen({vp.x, 1000});
+  EXPECT_NEAR(bl.x, 0, 1e-3);
+  EXPECT_NEAR(bl.y, 0, 1e-3);
+  Vec2 tr = r.WindowToLogicalScreen({vp.x + vp.w, 0});
+  EXPECT_NEAR(tr.x, 1080, 1e-2);
+  EXPECT_NEAR(tr.y, 1920, 1e-2);
+  // The logical screen and the world agree: 192 canvas units per world unit.
+  Vec3 w = r.LogicalScreenToWorld({540 + 192, 960 - 384});
+  EXPECT_NEAR(w.x, 1, 1e-5);
+  EXPECT_NEAR(w.y, -2, 1e-5);
+  Mat4 m = r.WorldToPixelMatrix();
+  Vec2 viaMatrix{m.m[0] * 1 + m.m[12], m.m[5] * 1 + m.m[13]};
+  EXPECT_NEAR(viaMatrix.x, 600, 1e-3);
+  EXPECT_NEAR(viaMatrix.y, 400, 1e-3);
+}
+
+TEST_F(RenderTest, WindowModeWithoutDisplayFailsWithAHint) {
+  // Tests run with the dummy video driver: there is no display to open a window on.
+  Renderer& r = Renderer::Instance();
+  EXPECT_FALSE(r.Init(false, 270, 480));
+  EXPECT_NE(r.LastError().find("--headless"), std::string::npos) << r.LastError();
+}
+
+TEST_F(RenderTest, AtlasReusesTheTextureWithinABucket) {
+  SpriteAtlas& a = SpriteAtlas::Instance();
+  for (const char* name : {"star", "shape:rounded:24", "emoji:🐱"}) {
+    SpriteTexture t1 = a.Get(name, 100, 100);
+    ASSERT_NE(t1.texture, nullptr) << name;
+    EXPECT_FALSE(t1.missing) << name;
+    size_t rasters = a.RasterCount();
+    SpriteTexture t2 = a.Get(name, 101, 101);  // same bucket
+    EXPECT_EQ(t1.texture, t2.texture) << name;
+    EXPECT_EQ(a.RasterCount(), rasters) << name;
+  }
+  SpriteTexture small = a.Get("star", 100, 100), big = a.Get("star", 300, 300);
+  EXPECT_NE(small.texture, big.texture);
+  EXPECT_GE(big.width, 300);
+  EXPECT_EQ(SpriteAtlas::BucketSize(100), SpriteAtlas::BucketSize(101));
+  EXPECT_GE(SpriteAtlas::BucketSize(101), 101);
+  EXPECT_LE(SpriteAtlas::BucketSize(101), 101 * 1.25f + 1);
+}
+
+TEST_F(RenderTest, AtlasEvictsLeastRecentlyUsedOverBudget) {
+  SpriteAtlas& a = SpriteAtlas::Instance();
+  a.SetBudgetBytes(3 * 137 * 137 * 4);
+  for (int i = 0; i < 6; ++i) a.Get("shape:polygon:" + std::to_string(3 + i), 130, 130);
+  EXPECT_LE(a.CachedBytes(), 3u * 137 * 137 * 4);
+  EXPECT_GE(a.CachedTextures(), 1u);
+  a.SetBudgetBytes(96u << 20);
+}
+
+TEST_F(RenderTest, MissingSpriteDrawsAPlaceholderAndLogsOnce) {
+  int warnings = 0;
+  int sink = Log::AddSink([&](const std::string& line) {
+    if (line.find("no_such_sprite") != std::string::npos) ++warnings;
+  });
+  SpriteAtlas& a = SpriteAtlas::Instance();
+  for (const char* name : {"no_such_sprite", "no_such_sprite", "../../etc/passwd", "shape:blob", "star|slice:x", "emoji:abc"}) {
+    SpriteTexture t = a.Get(name, 50, 50);
+    EXPECT_TRUE(t.missing) << name;
+    ASSERT_NE(t.texture, nullptr) << name;
+    EXPECT_FALSE(a.Exists(name)) << name;
+  }
+  Log::RemoveSink(sink);
+  EXPECT_EQ(warnings, 1);
+}
+
+TEST(SpriteNames, ParseAndNativeSizes) {
+  struct Case { const char* name; const char* base; SliceBorder border; bool ok; } cases[] = {
+      {"shape:rounded:24|slice:24", "shape:rounded:24", {24, 24, 24, 24}, true},
+      {"panel|slice:10,20,30,40", "panel", {10, 20, 30, 40}, true},
+      {"emoji:🐱", "emoji:🐱", {}, true},
+      {"panel|slice:1,2", "panel", {}, false},
+      {"panel|tint:red", "panel", {}, false},
+  };
+  for (const Case& c : cases) {
+    std::string base;
+    SliceBorder b;
+    EXPECT_EQ(SpriteAtlas::ParseName(c.name, &base, &b), c.ok) << c.name;
+    EXPECT_EQ(base, c.base);
+    if (c.ok) {
+      EXPECT_EQ(b.left, c.border.left) << c.name;
+      EXPECT_EQ(b.bottom, c.border.bottom) << c.name;
+      EXPECT_EQ(b.right, c.border.right) << c.name;
+      EXPECT_EQ(b.top, c.border.top) << c.name;
+    }
+  }
+  SpriteAtlas::SetContentRoot(TOLVARY_TEST_DIR "/../content");
+  SpriteAtlas& a = SpriteAtlas::Instance();
+  EXPECT_EQ(a.Info("emoji:🐱").nativeSize, Vec2(136, 128));
+  EXPECT_EQ(a.Info("shape:star:5").nativeSize, Vec2(100, 100));
+  EXPECT_EQ(a.Info("sprites/button").nativeSize, Vec2(240, 100));  // the SVG's own size
+  EXPECT_TRUE(a.Info("button|slice:30").found);
+}
+
+TEST(Shapes, EdgesAreAntiAliasedAndCornersClear) {
+  struct Case { const char* shape; float p1; bool cornerClear; } cases[] = {
+      {"rect", 0, false}, {"rounded", 30, true}, {"circle", 0, true}, {"ring", 0.3f, true},
+      {"polygon", 6, true}, {"triangle", 0, true}, {"star", 5, true},
+  };
+  for (const Case& c : cases) {
+    SDL_Surface* s = RasterShape(c.shape, c.p1, 0, 64, 64);
+    ASSERT_NE(s, nullptr) << c.shape;
+    auto alpha = [s](int x, int y) { return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3]; };
+    EXPECT_EQ(alpha(0, 0) == 0, c.cornerClear) << c.shape;
+    bool ring = std::string(c.shape) == "ring";
+    EXPECT_EQ(alpha(32, 32), ring ? 0 : 255) << c.shape;
+    if (c.cornerClear) {
+      int partial = 0;
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) partial += alpha(x, y) > 0 && alpha(x, y) < 255;
+      EXPECT_GT(partial, 16) << c.shape << ": edges should be soft";
+    }
+    SDL_FreeSurface(s);
+  }
+  EXPECT_EQ(RasterShape("blob", 0, 0, 8, 8), nullptr);
+}
+
+// Not a check: writes a frame to look at when TOLVARY_RENDER_DEMO_OUT names a PNG.
+TEST_F(RenderTest, DemoFrame) {
+  const char* out = std::getenv("TOLVARY_RENDER_DEMO_OUT");
+  if (!out || !*out) GTEST_SKIP() << "set TOLVARY_RENDER_DEMO_OUT=file.png to write the demo frame";
+  Renderer& r = Renderer::Instance();
+  ASSERT_TRUE(r.Init(true, 540, 960));
+  r.BeginFrame(Color(0.99f, 0.95f, 0.88f));
+  SpriteAtlas& a = SpriteAtlas::Instance();
+  auto sprite = [&](const std::string& name, float x, float y, float w, float h, Color tint = Color::White()) {
+    SpriteTexture t = a.Get(name, w, h);
+    Vec2 q[4], uv[4];
+    Corners(x, y, w, h, q);
+    FullUV(uv);
+    DrawQuad(t.texture, q, uv, tint);
+  };
+  const char* art[] = {"button", "panel", "star", "heart", "arrow", "hand", "lock", "check", "cross"};
+  for (int i = 0; i < 9; ++i) {
+    SpriteInfo info = a.Info(art[i]);
+    float w = 150, h = 150 * info.nativeSize.y / info.nativeSize.x;
+    sprite(art[i], 20 + (i % 3) * 175.f, 20 + (i / 3) * 160.f, w, h);
+  }
+  sprite("emoji:🐱", 20, 500, 136, 128);
+  sprite("emoji:🍎", 170, 520, 68, 64);
+  sprite("shape:circle", 260, 500, 90, 90, Color(0.55f, 0.8f, 1.f));
+  sprite("shape:star:5", 360, 500, 90, 90, Color(1.f, 0.8f, 0.3f));
+  sprite("shape:ring:0.25", 450, 500, 80, 80, Color(0.9f, 0.5f, 0.7f));
+  sprite("shape:triangle", 20, 660, 80, 70, Color(0.5f, 0.8f, 0.5f));
+  sprite("shape:polygon:6", 110, 650, 90, 90, Color(0.7f, 0.6f, 0.95f));
+  sprite("no_such_sprite", 210, 660, 60, 60);
+  SpriteTexture rounded = a.Get("shape:rounded:24", 100, 100);
+  Vec2 q[4];
+  Corners(290, 650, 230, 90, q);
+  DrawSliced(rounded.texture, q, SliceBorder{24, 24, 24, 24} , 1.f, Color(0.4f, 0.75f, 0.6f));
+  Corners(40, 780, 150, 150, q);
+  DrawFilled(a.Get("shape:circle", 150, 150).texture, q, FillMethod::Radial360, 2, true, 0.7f,
+             Color(1.f, 0.55f, 0.45f));
+  Corners(220, 800, 300, 40, q);
+  DrawFilled(a.Get("shape:rounded:50", 300, 40).texture, q, FillMethod::Horizontal, 0, true, 0.6f,
+             Color(0.45f, 0.7f, 1.f));
+  // A rotated heart: corners of a rect turned 20 degrees about its centre.
+  Vec2 c{370, 895};
+  float an = 20 * kDeg2Rad, hw = 40, hh = 40;
+  auto rot = [&](float x, float y) {
+    return Vec2{c.x + x * std::cos(an) - y * std::sin(an), c.y + x * std::sin(an) + y * std::cos(an)};
+  };
+  Vec2 rq[4] = {rot(-hw, hh), rot(hw, hh), rot(hw, -hh), rot(-hw, -hh)};
+  Vec2 uv[4];
+  FullUV(uv);
+  DrawQuad(a.Get("heart", 80, 80).texture, rq, uv, Color::White());
+  std::vector<Vec2> line = {{230, 930}, {280, 870}, {330, 930}, {480, 870}};
+  DrawPolyline(line.data(), 4, 8, Color(0.3f, 0.3f, 0.8f), Color(0.9f, 0.3f, 0.5f));
+  r.EndFrame();
+  EXPECT_TRUE(r.SaveScreenshot(out));
+}
+
+}  // namespace
