@@ -98,6 +98,7 @@ void GameObject::ActivationChanged(bool now) {
       c->OnDisable();
     }
   }
+  if (!now) World::Get().NotifyDeactivated(this);
   for (size_t i = 0; i < transform_->children().size(); ++i) {
     GameObject* child = transform_->children()[i]->gameObject();
     if (child->active_ && !child->destroying_) child->ActivationChanged(now);

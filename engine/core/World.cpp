@@ -32,6 +32,10 @@ void World::Wake(GameObject* g) {
   if (g && !constructing() && g->activeInHierarchy() && !g->destroying_) g->ActivationChanged(true);
 }
 
+void World::NotifyDeactivated(GameObject* g) {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDeactivated(g);
+}
+
 void World::ScheduleDestroy(Object* obj, float delay) {
   if (delay > 0) {
     delayedDestroy_.push_back({obj->slot(), obj->generation(), obj, delay});

@@ -32,6 +32,8 @@ class System {
   virtual void EndOfFrame() {}
   // Called when an object is about to be freed (systems drop what they keep for it).
   virtual void ObjectDestroyed(Object* obj) {}
+  // Called when an active object becomes inactive in the hierarchy (once per object of the subtree).
+  virtual void ObjectDeactivated(GameObject* obj) {}
   // Everything is being torn down (tests, scene reset).
   virtual void Reset() {}
   // Lower runs first within each phase.
@@ -74,6 +76,7 @@ class World {
   void AddRoot(GameObject* g);
   void RemoveRoot(GameObject* g);
   void ScheduleDestroy(Object* obj, float delay);
+  void NotifyDeactivated(GameObject* g);
   size_t componentCount() const { return components_.size(); }
 
  private:
