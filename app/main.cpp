@@ -1,2 +1,116 @@
+// Tolvary: command line, window or headless, the main loop.
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
-int main() { std::puts("tolvary"); return 0; }
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+std::atomic<bool> g_quit{false};
+void OnSignal(int) { g_quit = true; }
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o = ParseOptions(argc, argv);
+  if (!o.error.empty()) {
+    std::fprintf(stderr, "tolvary: %s\n", o.error.c_str());
+    return 2;
+  }
+  if (o.help) {
+    std::fputs(HelpText(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::printf("tolvary %s\n", TOLVARY_VERSION);
+    return 0;
+  }
+  if (!o.contentDir.empty()) tv::SetContentRoot(o.contentDir);
+  if (o.headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  if (o.validate) return ValidateContent();
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "tolvary: SDL could not start: %s\n", SDL_GetError());
+    if (!o.headless) std::fprintf(stderr, "tolvary: no display? try --headless\n");
+    return 1;
+  }
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  tv::Renderer& renderer = tv::Renderer::Instance();
+  if (!renderer.Init(o.headless, o.width, o.height, o.fullscreen)) {
+    std::fprintf(stderr, "tolvary: %s\n", renderer.LastError().c_str());
+    if (!o.headless) std::fprintf(stderr, "tolvary: no display? try --headless\n");
+    SDL_Quit();
+    return 1;
+  }
+  std::string dataDir = o.dataDir.empty() ? tv::DefaultDataDir() : o.dataDir;
+  if (!tv::PrefStore::Instance().Open(dataDir))
+    tv::Log::Warning("the save folder " + dataDir + " could not be opened; progress will not be kept");
+
+  int status = 0;
+  if (!o.script.empty()) {
+    status = RunPlayScriptFile(o);
+  } else if (!o.checkSolutions.empty()) {
+    status = CheckSolutions(o);
+  } else if (!BootGame(o)) {
+    status = 1;
+  } else {
+    // Fixed 60 Hz logic; drawing once per loop turn. Headless runs as fast as it can.
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double accumulator = 0;
+    int frames = 0;
+    bool running = true;
+    while (running && !g_quit) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) running = false;
+        HandleEvent(e);
+      }
+      if (QuitRequested()) running = false;
+      int steps = 0;
+      if (o.headless) {
+        steps = 1;
+      } else {
+        auto now = Clock::now();
+        accumulator += std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (accumulator > 0.25) accumulator = 0.25;  // after a stall, do not spiral
+        steps = static_cast<int>(accumulator / tv::Time::kFrameStep);
+        accumulator -= steps * tv::Time::kFrameStep;
+      }
+      for (int i = 0; i < steps && running; ++i) {
+        tv::World::Get().Step(tv::Time::kFrameStep);
+        ++frames;
+        if (o.frames >= 0 && frames >= o.frames) running = false;
+      }
+      if (!o.headless || !running || !o.screenshot.empty()) DrawFrame();
+      if (!o.headless && steps == 0) SDL_Delay(1);
+    }
+    if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
+      std::fprintf(stderr, "tolvary: could not write %s\n", o.screenshot.c_str());
+      status = 1;
+    }
+    ShutdownGame();
+  }
+  tv::PrefStore::Instance().Save();
+  tv::PrefStore::Instance().Close();
+  renderer.Shutdown();
+  SDL_Quit();
+  return status;
+}

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/platform/Screen.h"
+
 #include <SDL_image.h>
 
 #include <cmath>
@@ -136,6 +138,8 @@ void Renderer::ComputeViewport(int w, int h) {
 
 void Renderer::BeginFrame(Color clear) {
   if (!renderer_) return;
+  // The game moves one camera (tv::Camera: shakes, pans); draw from where it is.
+  SetCamera(Camera::position, Camera::orthographicSize);
   UpdateViewport();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);

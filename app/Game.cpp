@@ -1,0 +1,238 @@
+// The game as the main loop sees it: boot, events, drawing, play scripts and checks.
+#include "app/Game.h"
+
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "core/DataLevels.h"
+#include "core/DataManager.h"
+#include "core/GameController.h"
+#include "core/GameEvents.h"
+#include "core/GameHooks.h"
+#include "core/Startup.h"
+#include "devtools/PlayScript.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Template.h"
+#include "engine/core/Utf8.h"
+#include "engine/core/World.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+#include "levels/framework/BaseLevel.h"
+#include "levels/framework/FeedbackHooks.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const tv::Color kBackground{0.96f, 0.94f, 0.90f, 1};
+
+void InstallEngine(const Options& o) {
+  tv::Audio::Init(o.headless);
+  tv::Device::SetDataDir(tv::PrefStore::Instance().IsOpen() ? fs::path(tv::PrefStore::Instance().Path()).parent_path().string()
+                                                              : std::string());
+  tv::Input::Install();
+  tv::EventSystem::Install();
+  InstallFeedbackHooks();
+}
+
+bool LoadRegistry(DataLevels* out, std::vector<std::string>* errors) {
+  return out->LoadFile(tv::ContentPath("levels.json"), errors);
+}
+
+std::string ReadFile(const std::string& path, bool* ok) {
+  std::ifstream in(path, std::ios::binary);
+  *ok = static_cast<bool>(in);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace
+
+bool BootGame(const Options& o) {
+  InstallEngine(o);
+  if (o.level > 0) DataManager::SetCurrentLevel(o.level);
+  GameScenes::Load(GameScenes::kLoading);
+  return true;
+}
+
+void HandleEvent(const SDL_Event& e) {
+  tv::Renderer& r = tv::Renderer::Instance();
+  if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+    r.ToggleFullscreen();
+    return;
+  }
+  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) r.UpdateViewport();
+  if (e.type == SDL_APP_WILLENTERBACKGROUND) tv::World::Get().SendPause(true);
+  if (e.type == SDL_APP_DIDENTERFOREGROUND) tv::World::Get().SendPause(false);
+  tv::Input::HandleSdlEvent(e, [&r](tv::Vec2 p) { return r.WindowToLogicalScreen(p); });
+}
+
+bool QuitRequested() { return tv::Device::QuitRequested(); }
+
+void DrawFrame() {
+  tv::Renderer& r = tv::Renderer::Instance();
+  r.BeginFrame(kBackground);
+  tv::RenderSystem::Draw();
+  r.EndFrame();
+}
+
+void ShutdownGame() {
+  tv::World::Get().SendQuit();
+  tv::World::Get().Clear();
+}
+
+// ---- play scripts -----------------------------------------------------------
+
+int RunPlayScriptFile(const Options& o) {
+  bool ok = false;
+  std::string text = ReadFile(o.script, &ok);
+  if (!ok) {
+    std::fprintf(stderr, "tolvary: cannot read %s\n", o.script.c_str());
+    return 2;
+  }
+  playscript::Script script;
+  std::string error;
+  if (!playscript::Parse(text, &script, &error)) {
+    std::fprintf(stderr, "%s: %s\n", o.script.c_str(), error.c_str());
+    return 2;
+  }
+  tv::Log::SetConsole(std::getenv("TOLVARY_SCRIPT_LOG") != nullptr);
+  InstallEngine(o);
+  GameRoots roots = BuildGameScene();
+  CreateFeedbackObjects();
+  tv::World::Get().Step();  // the controller's start sequence
+  GameController* gc = roots.controller;
+
+  playscript::Game game;
+  DataLevels registry;
+  std::vector<std::string> regErrors;
+  LoadRegistry(&registry, &regErrors);
+  game.startLevel = [gc, &registry](int n) {
+    if (!registry.GetLevel(n)) return false;
+    gc->StartLevel(n);
+    return static_cast<bool>(gc->currentLevel);
+  };
+  game.startTemplate = [gc, &registry](const std::string& name) {
+    for (const DataLevel& row : registry.lsLevel)
+      if (row.PrefabName == name) {
+        gc->StartLevel(row.ID);
+        return static_cast<bool>(gc->currentLevel);
+      }
+    return false;
+  };
+  game.level = [gc]() -> tv::Component* { return gc->currentLevel.get(); };
+  game.levelNumber = [] { return DataManager::CurrentLevel(); };
+  game.hints = [] { return DataManager::Hint(); };
+  game.setStore = [](const std::string& key, const std::string& value) {
+    int i = 0;
+    if (tv::ParseInt(value, &i)) tv::PrefStore::Instance().SetInt(key, i, true);
+    else tv::PrefStore::Instance().SetString(key, value, true);
+  };
+  game.setLanguage = [](const std::string& lang) { GameHooks::Call(GameHooks::Get().setLanguage, "setLanguage", lang); };
+  game.screenshot = [](const std::string& file) {
+    DrawFrame();
+    return tv::Renderer::Instance().SaveScreenshot(file);
+  };
+  playscript::Result res = playscript::Run(script, game, [](const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+  });
+  std::fflush(stdout);
+  tv::Log::SetConsole(true);
+  if (!o.screenshot.empty()) {
+    DrawFrame();
+    tv::Renderer::Instance().SaveScreenshot(o.screenshot);
+  }
+  ShutdownGame();
+  if (!res.ok) {
+    std::fprintf(stderr, "%s: %s\n", o.script.c_str(), res.failure.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int CheckSolutions(const Options& o) {
+  // Every registry level needs a solution, and every solution must pass. Each script runs
+  // in its own process with its own fresh save folder, so one cannot disturb another.
+  std::vector<std::string> problems;
+  DataLevels registry;
+  std::vector<std::string> regErrors;
+  if (!LoadRegistry(&registry, &regErrors)) {
+    for (auto& e : regErrors) std::fprintf(stderr, "%s\n", e.c_str());
+    return 1;
+  }
+  for (const DataLevel& row : registry.lsLevel)
+    if (!fs::exists(fs::path(o.checkSolutions) / (row.PrefabName + ".play")))
+      problems.push_back("level " + std::to_string(row.ID) + " (" + row.PrefabName + ") has no solution");
+  std::vector<fs::path> scripts;
+  std::error_code ec;
+  for (auto& entry : fs::directory_iterator(o.checkSolutions, ec))
+    if (entry.path().extension() == ".play") scripts.push_back(entry.path());
+  std::sort(scripts.begin(), scripts.end());
+  std::string self = fs::read_symlink("/proc/self/exe", ec).string();
+  int passed = 0;
+  for (const fs::path& p : scripts) {
+    std::string tmpl = (fs::temp_directory_path(ec) / "tolvary-play-XXXXXX").string();
+    char* dir = mkdtemp(tmpl.data());
+    if (!dir) { problems.push_back(p.filename().string() + ": no temporary folder"); continue; }
+    std::string script = p.string(), data = dir, content = tv::ContentRoot();
+    std::string devnull = "/dev/null";
+    const char* args[] = {self.c_str(), "--headless", "--script", script.c_str(), "--data-dir", data.c_str(),
+                          "--content", content.c_str(), nullptr};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, devnull.c_str(), O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, self.c_str(), &fa, nullptr, const_cast<char* const*>(args), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    int status = 0;
+    if (rc == 0) waitpid(pid, &status, 0);
+    fs::remove_all(dir, ec);
+    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      problems.push_back(p.stem().string() + ": the solution does not solve the level");
+    else
+      ++passed;
+  }
+  for (auto& pr : problems) std::fprintf(stderr, "%s\n", pr.c_str());
+  std::printf("level solutions: %d passed, %zu failed\n", passed, problems.size());
+  return problems.empty() ? 0 : 1;
+}
+
+int ValidateContent() {
+  std::vector<std::string> errors;
+  for (const char* folder : {"Levels", "UI"}) {
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(tv::ContentPath(folder), ec)) {
+      if (entry.path().extension() != ".json") continue;
+      tv::Templates::Validate(std::string(folder) + "/" + entry.path().stem().string(), &errors);
+    }
+  }
+  DataLevels registry;
+  LoadRegistry(&registry, &errors);
+  for (const DataLevel& row : registry.lsLevel)
+    if (!tv::Templates::Exists("Levels/" + row.PrefabName))
+      errors.push_back("levels.json: level " + std::to_string(row.ID) + ": no template Levels/" + row.PrefabName);
+  for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+  std::printf("content: %zu errors\n", errors.size());
+  return errors.empty() ? 0 : 1;
+}

@@ -1,0 +1,77 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/Utf8.h"
+
+namespace {
+bool ParseNumber(const char* s, int* out) { return s && tv::ParseInt(s, out); }
+}  // namespace
+
+const char* HelpText() {
+  return "usage: tolvary [options]\n"
+         "  --help                 this text\n"
+         "  --version              the game's version\n"
+         "  --headless             no window and no sound device (tests, servers)\n"
+         "  --frames N             run N frames (1/60 s each), then quit\n"
+         "  --screenshot FILE      after the last frame, save the screen as PNG\n"
+         "  --size WxH             window or headless size in pixels (default 540x960)\n"
+         "  --fullscreen           start in full screen (F11 switches)\n"
+         "  --level N              start at level N of the registry\n"
+         "  --lang English|Persian start in this language\n"
+         "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/tolvary)\n"
+         "  --content DIR          the content folder (default: the game's own)\n"
+         "  --script FILE          play a script (headless), print one JSON line per game event\n"
+         "  --check-solutions DIR  play every level solution in DIR; fail naming each level\n"
+         "                         that is not solved or has no solution\n"
+         "  --validate             check every template, sprite, sound and text key\n"
+         "  --dev                  developer shortcuts\n"
+         "In the game press F1 for the keys that stand in for the phone's senses.\n";
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options o;
+  auto need = [&](int& i, const char* flag) -> const char* {
+    if (i + 1 >= argc) {
+      o.error = std::string(flag) + " needs a value";
+      return nullptr;
+    }
+    return argv[++i];
+  };
+  for (int i = 1; i < argc && o.error.empty(); ++i) {
+    const char* a = argv[i];
+    const char* v = nullptr;
+    if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) o.help = true;
+    else if (!std::strcmp(a, "--version")) o.version = true;
+    else if (!std::strcmp(a, "--headless")) o.headless = true;
+    else if (!std::strcmp(a, "--fullscreen")) o.fullscreen = true;
+    else if (!std::strcmp(a, "--dev")) o.dev = true;
+    else if (!std::strcmp(a, "--validate")) o.validate = true;
+    else if (!std::strcmp(a, "--frames")) {
+      if ((v = need(i, a)) && (!ParseNumber(v, &o.frames) || o.frames < 0)) o.error = "--frames takes a whole number";
+    } else if (!std::strcmp(a, "--level")) {
+      if ((v = need(i, a)) && (!ParseNumber(v, &o.level) || o.level < 1)) o.error = "--level takes a level number";
+    } else if (!std::strcmp(a, "--size")) {
+      if ((v = need(i, a))) {
+        const char* x = std::strchr(v, 'x');
+        int w = 0, h = 0;
+        if (!x || !ParseNumber(std::string(v, x).c_str(), &w) || !ParseNumber(x + 1, &h) || w < 90 || h < 160 ||
+            w > 8192 || h > 8192)
+          o.error = "--size takes WIDTHxHEIGHT, for example 540x960";
+        else { o.width = w; o.height = h; }
+      }
+    } else if (!std::strcmp(a, "--screenshot")) { if ((v = need(i, a))) o.screenshot = v; }
+    else if (!std::strcmp(a, "--data-dir")) { if ((v = need(i, a))) o.dataDir = v; }
+    else if (!std::strcmp(a, "--content")) { if ((v = need(i, a))) o.contentDir = v; }
+    else if (!std::strcmp(a, "--script")) { if ((v = need(i, a))) { o.script = v; o.headless = true; } }
+    else if (!std::strcmp(a, "--check-solutions")) { if ((v = need(i, a))) { o.checkSolutions = v; o.headless = true; } }
+    else if (!std::strcmp(a, "--lang")) {
+      if ((v = need(i, a))) {
+        o.lang = v;
+        if (o.lang != "English" && o.lang != "Persian") o.error = "--lang takes English or Persian";
+      }
+    } else o.error = std::string("unknown option ") + a + " (try --help)";
+  }
+  return o;
+}

@@ -1,0 +1,26 @@
+// The game's command line.
+#pragma once
+#include <string>
+#include <vector>
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool fullscreen = false;
+  bool dev = false;
+  bool validate = false;
+  int frames = -1;  // -1: run until quit
+  int width = 540, height = 960;
+  int level = 0;    // 0: the level the player was on
+  std::string screenshot;
+  std::string dataDir;
+  std::string contentDir;
+  std::string script;
+  std::string checkSolutions;  // a folder of .play files
+  std::string lang;
+  std::string error;  // set when the command line is wrong
+};
+
+Options ParseOptions(int argc, char** argv);
+const char* HelpText();

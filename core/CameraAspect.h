@@ -1,0 +1,14 @@
+// Widens the orthographic camera on screens narrower than the designed aspect so that the
+// designed width always fits. Here the screen is the letterboxed view the renderer draws in.
+#pragma once
+#include "engine/core/Component.h"
+
+class CameraAspect : public tv::Component {
+ public:
+  float defaultAspect = 0.5625f;  // 9:16, width / height
+
+  // The orthographic size for a screen of width x height: size * defaultAspect / r when the
+  // screen's aspect r is below defaultAspect, else size unchanged.
+  static float FitOrthoSize(float orthoSize, float defaultAspect, float width, float height);
+  void Awake() override;
+};

@@ -1,0 +1,137 @@
+#include "core/DataLevels.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+using Json = nlohmann::json;
+
+namespace {
+
+bool Parse(const std::string& text, const std::string& source, Json* out, std::vector<std::string>* errors) {
+  try {
+    *out = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    errors->push_back(source + ": not valid JSON: " + e.what());
+    return false;
+  }
+  if (!out->is_object()) {
+    errors->push_back(source + ": expected an object at the top");
+    return false;
+  }
+  return true;
+}
+
+bool IsInt(const Json& j) { return j.is_number_integer(); }
+
+}  // namespace
+
+const DataLevel* DataLevels::GetLevel(int ID) const {
+  for (const DataLevel& row : lsLevel)
+    if (row.ID == ID) return &row;
+  return nullptr;
+}
+
+bool DataLevels::LoadJson(const std::string& text, const std::string& source, std::vector<std::string>* errors) {
+  lsLevel.clear();
+  std::vector<std::string> local;
+  std::vector<std::string>& errs = errors ? *errors : local;
+  const size_t before = errs.size();
+  Json j;
+  if (!Parse(text, source, &j, &errs)) return false;
+  if (!j.contains("levels") || !j["levels"].is_array()) {
+    errs.push_back(source + ": \"levels\" must be a list of rows");
+    return false;
+  }
+  std::vector<DataLevel> rows;
+  std::set<int> ids;
+  const Json& list = j["levels"];
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::string where = source + ": levels[" + std::to_string(i) + "]";
+    const Json& r = list[i];
+    if (!r.is_object()) { errs.push_back(where + ": a row must be an object"); continue; }
+    DataLevel row;
+    bool ok = true;
+    for (auto it = r.begin(); it != r.end(); ++it)
+      if (it.key() != "ID" && it.key() != "PrefabName" && it.key() != "IDQuestion") {
+        errs.push_back(where + ": unknown field '" + it.key() + "'");
+        ok = false;
+      }
+    if (!r.contains("ID") || !IsInt(r["ID"])) { errs.push_back(where + ": \"ID\" must be an integer"); ok = false; }
+    else row.ID = r["ID"].get<int>();
+    if (!r.contains("PrefabName") || !r["PrefabName"].is_string() || r["PrefabName"].get<std::string>().empty()) {
+      errs.push_back(where + ": \"PrefabName\" must be a template name");
+      ok = false;
+    } else {
+      row.PrefabName = r["PrefabName"].get<std::string>();
+      if (row.PrefabName.find("..") != std::string::npos || row.PrefabName.find('/') != std::string::npos ||
+          row.PrefabName.find('\\') != std::string::npos) {
+        errs.push_back(where + ": \"PrefabName\" must be a plain name, not a path: " + row.PrefabName);
+        ok = false;
+      }
+    }
+    if (r.contains("IDQuestion")) {
+      if (!IsInt(r["IDQuestion"]) || r["IDQuestion"].get<int>() < 0) {
+        errs.push_back(where + ": \"IDQuestion\" must be a non-negative integer");
+        ok = false;
+      } else {
+        row.IDQuestion = r["IDQuestion"].get<int>();
+      }
+    }
+    if (!ok) continue;
+    if (!ids.insert(row.ID).second) { errs.push_back(where + ": ID " + std::to_string(row.ID) + " is listed twice"); continue; }
+    rows.push_back(row);
+  }
+  if (errs.size() == before) {
+    const int n = static_cast<int>(rows.size());
+    for (int id : ids)
+      if (id < 1 || id > n)
+        errs.push_back(source + ": level IDs must run 1 to " + std::to_string(n) + ", found " + std::to_string(id));
+  }
+  if (errs.size() != before) return false;
+  lsLevel = std::move(rows);
+  return true;
+}
+
+bool DataLevels::LoadFile(const std::string& path, std::vector<std::string>* errors) {
+  lsLevel.clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (errors) errors->push_back(path + ": the level registry cannot be opened");
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return LoadJson(ss.str(), path, errors);
+}
+
+bool GameConfig::LoadJson(const std::string& text, const std::string& source, std::vector<std::string>* errors) {
+  std::vector<std::string> local;
+  std::vector<std::string>& errs = errors ? *errors : local;
+  Json j;
+  if (!Parse(text, source, &j, &errs)) return false;
+  if (!j.contains("gameConfig")) return true;  // optional: defaults stand
+  const Json& c = j["gameConfig"];
+  if (!c.is_object()) { errs.push_back(source + ": \"gameConfig\" must be an object"); return false; }
+  bool ok = true;
+  GameConfig out;
+  for (auto it = c.begin(); it != c.end(); ++it) {
+    if (it.key() == "hintStart") {
+      if (IsInt(it.value())) out.hintStart = it.value().get<int>();
+      else { errs.push_back(source + ": gameConfig.hintStart must be an integer"); ok = false; }
+    } else if (it.key() == "lsDailyRewardWood") {
+      bool good = it.value().is_array();
+      if (good)
+        for (const Json& v : it.value()) good = good && IsInt(v);
+      if (good) out.lsDailyRewardWood = it.value().get<std::vector<int>>();
+      else { errs.push_back(source + ": gameConfig.lsDailyRewardWood must be a list of integers"); ok = false; }
+    } else {
+      errs.push_back(source + ": gameConfig: unknown field '" + it.key() + "'");
+      ok = false;
+    }
+  }
+  if (ok) *this = out;
+  return ok;
+}

@@ -1,0 +1,139 @@
+#include "levels/framework/BaseLevel.h"
+
+#include "core/GameEvents.h"
+
+#include "core/DataManager.h"
+#include "core/GameController.h"
+#include "core/GameHooks.h"
+#include "core/StringHelper.h"
+#include "core/TimeManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/Utf8.h"
+#include "engine/platform/Clock.h"
+
+namespace {
+GameHooks& H() { return GameHooks::Get(); }
+}  // namespace
+
+std::string BaseLevel::KeyQuestion() const { return StringHelper::QuestionLevel(IDQuestion); }
+std::string BaseLevel::KeyHint() const { return StringHelper::HintLevel(IDQuestion); }
+std::string BaseLevel::KeyTips() const { return StringHelper::TipsLevel(IDQuestion); }
+
+void BaseLevel::OnFirstFrame() {
+  StartLevel();
+  *actionChangeLanguage = EventHandler(std::function<void()>([this] { UpdateText(); }));
+  Events::RegisterListener(EventID::CHANGE_LANGUAGE, *actionChangeLanguage);
+  *listening_ = true;
+}
+
+void BaseLevel::StartLevel() {
+  Events::PostEvent(EventID::START_LEVEL);
+  UpdateText();
+  if (ID < kFirstLevelWithSuggestion) return;  // the first levels get no suggestion
+  const float period = DataManager::SuggestedHint() ? kSuggestPeriodUsed : kSuggestPeriodNew;
+  DisposeHand();  // a second start must not leave the first timer running
+  *_disposeHand = tv::Timers::Every(this, period, [this] {
+    if (!Leaving()) GameHooks::Call(H().suggestHint, "suggestHint");
+  });
+}
+
+void BaseLevel::UpdateText() {
+  SetQuestionText(KeyQuestion(), {});
+  SetNameText("lb_level", {std::to_string(ID)});
+}
+
+void BaseLevel::SetQuestionText(const std::string& text, const std::vector<std::string>& args) {
+  if (!QuestionText) return;
+  *questionKey_ = text;
+  GameHooks::Call(H().setLocalizedText, "setLocalizedText", QuestionText.get(), text, args);
+}
+
+void BaseLevel::SetNameText(const std::string& text, const std::vector<std::string>& args) {
+  if (!NameText) return;
+  *nameKey_ = text;
+  *nameArgs_ = args;
+  GameHooks::Call(H().setLocalizedText, "setLocalizedText", NameText.get(), text, args);
+}
+
+void BaseLevel::RightAnswer() {
+  if (*solved_ || Leaving()) return;  // one completion per level object
+  *solved_ = true;
+  GameHooks::Call(H().rightEffect, "rightEffect");
+  GameHooks::Call(H().answerGiven, "answerGiven", *this, true);
+  GameEvents::Emit("RIGHT", {{"level", ID}});
+  *_completeCountDown = tv::Timers::After(this, kCompleteDelay, [this] {
+    if (!Leaving()) CompleteLevel();
+  });
+}
+
+void BaseLevel::WrongAnswer() {
+  if (*solved_ || Leaving()) return;  // too late to be wrong
+  ++*wrongCount_;
+  GameHooks::Call(H().vibrateDevice, "vibrateDevice");
+  GameHooks::Call(H().wrongEffect, "wrongEffect");
+  GameHooks::Call(H().answerGiven, "answerGiven", *this, false);
+  GameEvents::Emit("WRONG", {{"level", ID}, {"count", *wrongCount_}});
+}
+
+void BaseLevel::CompleteLevel() {
+  if (*completed_) return;
+  *completed_ = true;
+  *solved_ = true;
+  GameHooks::Call(H().playWinSound, "playWinSound");
+  DataManager::SetLevelPassed(ID, true);
+  Events::PostEvent(EventID::COMPLETE_LEVEL);  // the controller's completion runs here
+  DisposeHand();
+  // The level has not been unlocked further yet.
+  const int highest = DataManager::GetHighestLevelUnlocked();
+  if (highest == 5) {
+    GameHooks::Call(H().showLuckyBoxClaim, "showLuckyBoxClaim");
+  } else if (highest >= 6 &&
+             TimeManager::CaculateTime(tv::Clock::Now(), DataManager::TimeOpenRewardLucky()) > kLuckyBoxAfterSeconds) {
+    GameHooks::Call(H().showLuckyBox, "showLuckyBox");
+  }
+  if (highest == 3) {
+    if (GameController* gc = GameController::Instance()) gc->ShowDailyReward();
+  }
+  GameHooks::Call(H().checkShowRate, "checkShowRate", DataManager::CurrentLevel());
+}
+
+void BaseLevel::UseHint() {
+  if (!DataManager::SuggestedHint()) {
+    DataManager::SetSuggestedHint(true);
+    DisposeHand();
+  }
+  GameHooks::Call(H().showHintPanel, "showHintPanel", Localize(KeyHint()));
+}
+
+void BaseLevel::DisposeHand() {
+  tv::Timers::Cancel(*_disposeHand);
+  *_disposeHand = 0;
+}
+
+void BaseLevel::OnDestroyed() {
+  if (*listening_) {
+    Events::RemoveListener(EventID::CHANGE_LANGUAGE, *actionChangeLanguage);
+    *listening_ = false;
+  }
+}
+
+void BaseLevel::ResetLevel() {
+  if (IsSolved()) return;
+  if (GameController* gc = GameController::Instance()) gc->ResetLevel(this);
+}
+
+bool BaseLevel::ParseAnswer(const std::string& typed, int* out) { return tv::ParseInt(typed, out); }
+
+bool BaseLevel::IsAnswer(const std::string& typed, int expected) {
+  int v = 0;
+  return ParseAnswer(typed, &v) && v == expected;
+}
+
+TOLVARY_COMPONENT(BaseLevel, void,
+    .Field("ID", &BaseLevel::ID)
+    .Field("IDQuestion", &BaseLevel::IDQuestion)
+    .Field("NameText", &BaseLevel::NameText)
+    .Field("QuestionText", &BaseLevel::QuestionText)
+    .Method("RightAnswer", &BaseLevel::RightAnswer)
+    .Method("WrongAnswer", &BaseLevel::WrongAnswer));

@@ -1,0 +1,98 @@
+// The base of every puzzle level. A level class adds its interaction and its answer test and
+// calls RightAnswer() when solved and WrongAnswer() on each wrong attempt; the base posts the
+// start and completion events, shows the question and level number, runs the hint suggestion
+// and turns a right answer into a completion one second later.
+//
+// Overrides of the virtual operations call the base. Rules every level can rely on:
+//  - RightAnswer completes the level at most once per level object;
+//  - once the level has given its right answer (IsSolved), WrongAnswer does nothing, and a
+//    level restarting itself must do so through ResetLevel(), which then does nothing too.
+//    Overrides of WrongAnswer and Reset that change level state start with
+//    `if (IsSolved()) return;`.
+//  - typed numbers go through ParseAnswer (ASCII, Persian and Arabic-Indic digits).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/EventDispatcher.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scheduler.h"
+
+class BaseLevel : public tv::Component {
+ public:
+  // The level number (registry ID); set by the game controller right after the object is
+  // created, so valid from the first frame on.
+  int ID = 0;
+  // The number in the text keys of the question, hint and tip (a template value).
+  int IDQuestion = 0;
+  // Optional texts: where the level name and the question are shown.
+  tv::Ref<tv::GameObject> NameText;
+  tv::Ref<tv::GameObject> QuestionText;
+
+  static constexpr float kCompleteDelay = 1.0f;       // right answer -> completion
+  static constexpr float kSuggestPeriodNew = 6.0f;    // hand on the hint counter, before any hint
+  static constexpr float kSuggestPeriodUsed = 30.0f;  // ... after the first hint
+  static constexpr int kFirstLevelWithSuggestion = 4;
+  static constexpr int kLuckyBoxAfterSeconds = 210;
+
+  std::string KeyQuestion() const;
+  std::string KeyHint() const;
+  std::string KeyTips() const;
+
+  // ---- Lifecycle and answer flow (in this order of slots) ----
+  virtual void OnFirstFrame();   // before the first frame: StartLevel, then the language listener
+  virtual void OnFrame() {}      // every frame
+  virtual void StartLevel();
+  virtual void CompleteLevel();
+  virtual void WrongAnswer();
+  virtual void RightAnswer();
+  virtual void UseHint();
+  virtual void Reset() {}
+  virtual void UpdateText();
+  virtual void OnDestroyed();    // when the object is destroyed
+
+  void DisposeHand();
+  void SetNameText(const std::string& text, const std::vector<std::string>& args);
+  void SetQuestionText(const std::string& text, const std::vector<std::string>& args);
+
+  // True from the accepted right answer on.
+  bool IsSolved() const { return solved_.value; }
+  // True once CompleteLevel has run.
+  bool IsCompleted() const { return completed_.value; }
+  int WrongCount() const { return wrongCount_.value; }
+  bool HasCompletionPending() const { return tv::Timers::IsPending(_completeCountDown.value); }
+  bool HasHandSuggestion() const { return tv::Timers::IsPending(_disposeHand.value); }
+  // The last key and arguments shown on each text (empty when the text is absent).
+  const std::string& questionKey() const { return questionKey_.value; }
+  const std::string& nameKey() const { return nameKey_.value; }
+  const std::vector<std::string>& nameArgs() const { return nameArgs_.value; }
+
+  // A typed number: ASCII, Persian and Arabic-Indic digits, an optional sign, spaces around.
+  static bool ParseAnswer(const std::string& typed, int* out);
+  // True when `typed` is the number `expected`.
+  static bool IsAnswer(const std::string& typed, int expected);
+
+  // ---- Engine hooks: map to the operations above ----
+  void Awake() override {}
+  void Start() override { OnFirstFrame(); }
+  void Update() override { OnFrame(); }
+  void OnDestroy() override { OnDestroyed(); }
+
+ protected:
+  // The level restarts itself from its template (ignored once solved).
+  void ResetLevel();
+  // The level object is going away (destroyed this frame): timers must not act any more.
+  bool Leaving() const { return !gameObject() || gameObject()->IsDestroying(); }
+
+  tv::RuntimeOnly<tv::TimerId> _completeCountDown;
+  tv::RuntimeOnly<tv::TimerId> _disposeHand;
+  tv::RuntimeOnly<EventHandler> actionChangeLanguage;
+
+ private:
+  tv::RuntimeOnly<bool> solved_, completed_, listening_;
+  tv::RuntimeOnly<int> wrongCount_;
+  tv::RuntimeOnly<std::string> questionKey_, nameKey_;
+  tv::RuntimeOnly<std::vector<std::string>> nameArgs_;
+};

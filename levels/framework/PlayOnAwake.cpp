@@ -1,0 +1,10 @@
+#include "levels/framework/PlayOnAwake.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "levels/framework/MusicManager.h"
+
+void PlayOnAwake::OnEnable() {
+  if (MusicManager* m = MusicManager::Instance()) m->PlayOneShot(audioClip, MusicManager::SourceAudio::Effect);
+}
+
+TOLVARY_COMPONENT(PlayOnAwake, void, .Field("audioClip", &PlayOnAwake::audioClip));

@@ -1,0 +1,12 @@
+// Plays audioClip once on the effect channel each time its object is shown.
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+class PlayOnAwake : public tv::Component {
+ public:
+  std::string audioClip;  // a clip name ("pop", "coin", a file in content/sounds)
+
+  void OnEnable() override;
+};
