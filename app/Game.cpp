@@ -36,6 +36,7 @@
 #include "engine/ui/EventSystem.h"
 #include "levels/framework/BaseLevel.h"
 #include "levels/framework/FeedbackHooks.h"
+#include "localization/LocalizationHooks.h"
 
 extern char** environ;
 
@@ -52,6 +53,7 @@ void InstallEngine(const Options& o) {
   tv::Input::Install();
   tv::EventSystem::Install();
   InstallFeedbackHooks();
+  InstallLocalizationHooks();
 }
 
 bool LoadRegistry(DataLevels* out, std::vector<std::string>* errors) {
@@ -124,21 +126,23 @@ int RunPlayScriptFile(const Options& o) {
   GameController* gc = roots.controller;
 
   playscript::Game game;
-  DataLevels registry;
-  std::vector<std::string> regErrors;
-  LoadRegistry(&registry, &regErrors);
-  game.startLevel = [gc, &registry](int n) {
-    if (!registry.GetLevel(n)) return false;
+  // Scripts start any level, locked or not; a template outside the registry plays as one
+  // more level after the last.
+  game.startLevel = [gc](int n) {
+    if (!gc->Levels().GetLevel(n)) return false;
+    DataManager::SetLevelUnlocked(n);
     gc->StartLevel(n);
     return static_cast<bool>(gc->currentLevel);
   };
-  game.startTemplate = [gc, &registry](const std::string& name) {
-    for (const DataLevel& row : registry.lsLevel)
-      if (row.PrefabName == name) {
-        gc->StartLevel(row.ID);
-        return static_cast<bool>(gc->currentLevel);
-      }
-    return false;
+  game.startTemplate = [gc, &game](const std::string& name) {
+    for (const DataLevel& row : gc->Levels().lsLevel)
+      if (row.PrefabName == name) return game.startLevel(row.ID);
+    if (!gc->dataContains || !tv::Templates::Exists("Levels/" + name)) return false;
+    DataLevel extra;
+    extra.ID = gc->Levels().Count() + 1;
+    extra.PrefabName = name;
+    gc->dataContains->dataLevels.lsLevel.push_back(extra);
+    return game.startLevel(extra.ID);
   };
   game.level = [gc]() -> tv::Component* { return gc->currentLevel.get(); };
   game.levelNumber = [] { return DataManager::CurrentLevel(); };

@@ -9,9 +9,10 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 status=0
 
 echo "== build (warnings as errors)"
-"$root/scripts/build.sh" "$root/build-test" -DTOLVARY_WERROR=ON || exit 1
+"$root/scripts/build.sh" "$root/build-test" -DTOLVARY_WERROR=ON -DCMAKE_BUILD_TYPE=Release || exit 1
 echo "== build (address + undefined behaviour sanitizers)"
-"$root/scripts/build.sh" "$root/build-asan" -DTOLVARY_WERROR=ON -DTOLVARY_SANITIZE=ON -DTOLVARY_BENCH=OFF || exit 1
+"$root/scripts/build.sh" "$root/build-asan" -DTOLVARY_WERROR=ON -DTOLVARY_SANITIZE=ON -DTOLVARY_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" || exit 1
 
 echo "== tests under sanitizers"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -35,9 +35,16 @@ void DrawGrid(SDL_Texture* tex, const Vec2 px[4], const Vec2 uv[4], const float*
               const float* uCuts, const float* vCuts, int n, Color tint, bool skipCenter) {
   SDL_Color c = ToSdlColor(tint);
   SDL_Vertex verts[16];
+  // An axis-aligned grid is drawn as separate rectangles, each rounded on its own: put the
+  // shared edges on whole pixels so neighbouring cells meet without a seam.
+  bool aligned = std::fabs(px[0].y - px[1].y) < 1e-3f && std::fabs(px[0].x - px[3].x) < 1e-3f &&
+                 std::fabs(px[1].x - px[2].x) < 1e-3f && std::fabs(px[3].y - px[2].y) < 1e-3f;
   for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i)
-      verts[j * n + i] = Vert(Bilerp(px, sCuts[i], tCuts[j]), c, Bilerp(uv, uCuts[i], vCuts[j]));
+    for (int i = 0; i < n; ++i) {
+      Vec2 p = Bilerp(px, sCuts[i], tCuts[j]);
+      if (aligned) p = {std::round(p.x), std::round(p.y)};
+      verts[j * n + i] = Vert(p, c, Bilerp(uv, uCuts[i], vCuts[j]));
+    }
   int idx[54];
   int ni = 0;
   for (int j = 0; j + 1 < n; ++j)

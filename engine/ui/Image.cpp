@@ -56,7 +56,7 @@ void Image::Draw(RenderContext& ctx) {
 
 TOLVARY_COMPONENT(tv::Image, tv::Graphic,
     .Field("sprite", &tv::Image::sprite)
-    .Field("type", &tv::Image::type)
+    .Field("imageType", &tv::Image::type)
     .Field("fillMethod", &tv::Image::fillMethod)
     .Field("fillOrigin", &tv::Image::fillOrigin)
     .Field("fillAmount", &tv::Image::fillAmount)

@@ -130,10 +130,29 @@ bool BaseLevel::IsAnswer(const std::string& typed, int expected) {
   return ParseAnswer(typed, &v) && v == expected;
 }
 
+void BaseLevel::BeginDragWrong(tv::Transform* tran) {
+  if (!tran) return;
+  (*decoyStarts_)[tran->instanceId()] = tran->localPosition();
+}
+
+void BaseLevel::EndDragWrong(tv::Transform* tran) {
+  if (!tran) return;
+  auto it = decoyStarts_->find(tran->instanceId());
+  if (it == decoyStarts_->end()) return;
+  tv::Vec3 start = it->second;
+  decoyStarts_->erase(it);
+  if ((tran->localPosition() - start).SqrLength() >= 1e-10f) {
+    WrongAnswer();
+    tran->SetLocalPosition(start);
+  }
+}
+
 TOLVARY_COMPONENT(BaseLevel, void,
     .Field("ID", &BaseLevel::ID)
     .Field("IDQuestion", &BaseLevel::IDQuestion)
     .Field("NameText", &BaseLevel::NameText)
     .Field("QuestionText", &BaseLevel::QuestionText)
     .Method("RightAnswer", &BaseLevel::RightAnswer)
-    .Method("WrongAnswer", &BaseLevel::WrongAnswer));
+    .Method("WrongAnswer", &BaseLevel::WrongAnswer)
+    .Method("BeginDragWrong", &BaseLevel::BeginDragWrong)
+    .Method("EndDragWrong", &BaseLevel::EndDragWrong));

@@ -11,6 +11,7 @@
 //    `if (IsSolved()) return;`.
 //  - typed numbers go through ParseAnswer (ASCII, Persian and Arabic-Indic digits).
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ class BaseLevel : public tv::Component {
   virtual void UpdateText();
   virtual void OnDestroyed();    // when the object is destroyed
 
+  // The decoy drag pair: wire a decoy's drag start and end to these (DragUI's onBeginDrag /
+  // onEndDrag pass the transform). A decoy that really moved is a wrong answer and goes back.
+  void BeginDragWrong(tv::Transform* tran);
+  void EndDragWrong(tv::Transform* tran);
+
   void DisposeHand();
   void SetNameText(const std::string& text, const std::vector<std::string>& args);
   void SetQuestionText(const std::string& text, const std::vector<std::string>& args);
@@ -93,6 +99,7 @@ class BaseLevel : public tv::Component {
  private:
   tv::RuntimeOnly<bool> solved_, completed_, listening_;
   tv::RuntimeOnly<int> wrongCount_;
+  tv::RuntimeOnly<std::map<uint64_t, tv::Vec3>> decoyStarts_;  // BeginDragWrong positions by object
   tv::RuntimeOnly<std::string> questionKey_, nameKey_;
   tv::RuntimeOnly<std::vector<std::string>> nameArgs_;
 };

@@ -1,0 +1,50 @@
+#include "levels/catalogue/drag/Level_BiggestPuddle.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Tween.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider2D.h"
+
+void Level_BiggestPuddle::CheckAnswer() {
+  int shown = 0;
+  for (auto& w : theWaters)
+    if (w && w->gameObject()->activeSelf()) ++shown;
+  if (shown <= 1) RightAnswer();
+}
+
+void Level_BiggestPuddle::Grow(tv::Transform* t) {
+  if (!t) return;
+  tv::Tweens::Kill(t);
+  tv::Vec3 s = t->localScale();
+  tv::Tweens::Scale(t, tv::Vec3{s.x + kGrowBy, s.y + kGrowBy, s.z + kGrowBy}, kGrowSeconds)->SetEase(tv::Ease::InBack);
+}
+
+void Level_BiggestPuddle::Merge(tv::Transform* keep, tv::Transform* gone) {
+  if (!keep || !gone) return;
+  tv::Tweens::Kill(gone);
+  gone->gameObject()->SetActive(false);
+  Grow(keep);
+  CheckAnswer();
+}
+
+void Level_BiggestPuddle_CollisionWater::OnTriggerEnter2D(tv::Collider2D* other) {
+  Level_BiggestPuddle* level = controller.get();
+  if (!level || !other || currentChoice != level->currentChoice) return;
+  tv::GameObject* otherGo = other->gameObject();
+  if (!otherGo || !otherGo->activeInHierarchy() || !gameObject()->activeInHierarchy()) return;
+  if (!otherGo->GetComponent<Level_BiggestPuddle_CollisionWater>()) return;  // only puddles flow together
+  tv::Transform* self = transform();
+  tv::Transform* them = otherGo->transform();
+  if (self->localScale().x >= them->localScale().x) level->Merge(self, them);
+  else level->Merge(them, self);
+}
+
+TOLVARY_COMPONENT(Level_BiggestPuddle, BaseLevel,
+    .Field("theWaters", &Level_BiggestPuddle::theWaters)
+    .Method("BeginDrag", &Level_BiggestPuddle::BeginDrag)
+    .Method("EndDrag", &Level_BiggestPuddle::EndDrag)
+    .Method("WaterUnify", &Level_BiggestPuddle::WaterUnify));
+
+TOLVARY_COMPONENT(Level_BiggestPuddle_CollisionWater, void,
+    .Field("controller", &Level_BiggestPuddle_CollisionWater::controller)
+    .Field("currentChoice", &Level_BiggestPuddle_CollisionWater::currentChoice));

@@ -1,0 +1,42 @@
+#include "levels/catalogue/drag/Level_CatCatchFish_1.h"
+
+#include "engine/core/Tween.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Graphic.h"
+#include "levels/catalogue/drag/DragCommon.h"
+
+void Level_CatCatchFish_1::OnFirstFrame() {
+  BaseLevel::OnFirstFrame();
+  tv::Routines::Start(this, WaitOutOfTheWay());
+}
+
+tv::Routine Level_CatCatchFish_1::WaitOutOfTheWay() {
+  co_await tv::WaitUntil([this] { return !dragUI1 || dragUI1->transform()->localPosition().y <= kOutOfTheWayY; });
+  if (!dragUI1) co_return;
+  dragUI1->SetActiveDrag(false);
+  for (DragUI* fish : {dragUI2.get(), dragUI3.get()})
+    if (fish)
+      if (auto* g = fish->GetComponent<tv::Graphic>()) g->raycastTarget = true;
+  tv::Tweens::LocalMoveY(dragUI1->transform(), kRestY, 1.0f);
+}
+
+bool Level_CatCatchFish_1::Deliver(DragUI* fish) {
+  if (!fish || drag::Dist(fish->transform(), posEat.get()) > kReach) return false;
+  fish->SetActiveDrag(false);
+  fish->gameObject()->SetActive(false);
+  return true;
+}
+
+void Level_CatCatchFish_1::OnFrame() {
+  BaseLevel::OnFrame();
+  if (!posEat) return;
+  if (!delivered2_) delivered2_ = Deliver(dragUI2.get());
+  if (!delivered3_) delivered3_ = Deliver(dragUI3.get());
+  if (delivered2_ && delivered3_) RightAnswer();
+}
+
+TOLVARY_COMPONENT(Level_CatCatchFish_1, BaseLevel,
+    .Field("posEat", &Level_CatCatchFish_1::posEat)
+    .Field("dragUI1", &Level_CatCatchFish_1::dragUI1)
+    .Field("dragUI2", &Level_CatCatchFish_1::dragUI2)
+    .Field("dragUI3", &Level_CatCatchFish_1::dragUI3));

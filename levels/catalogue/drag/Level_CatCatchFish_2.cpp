@@ -1,0 +1,43 @@
+#include "levels/catalogue/drag/Level_CatCatchFish_2.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "levels/catalogue/drag/DragCommon.h"
+
+void Level_CatCatchFish_2::OnFirstFrame() {
+  BaseLevel::OnFirstFrame();
+  if (dragUI1) dragUI1->isCanActive = false;
+}
+
+void Level_CatCatchFish_2::OnTV() {
+  if (isDone) return;
+  if (dragUI1) dragUI1->SetActiveDragNew(true);
+  if (imgTV) imgTV->sprite = spTV;
+  if (imgPlayer) imgPlayer->sprite = spPlayer;
+  isDone = true;
+}
+
+void Level_CatCatchFish_2::OnFrame() {
+  BaseLevel::OnFrame();
+  if (!isDone || !dragUI1 || !posEnd || !dragUI1->isCanActive) return;
+  if (drag::Dist(dragUI1->transform(), posEnd.get()) <= kReach) {
+    dragUI1->transform()->SetPosition(posEnd->position());
+    RightAnswer();
+    dragUI1->SetActiveDragNew(false);
+  }
+}
+
+void Level_CatCatchFish_2::WrongAnswer() {
+  if (IsSolved()) return;
+  BaseLevel::WrongAnswer();
+  ResetLevel();
+}
+
+TOLVARY_COMPONENT(Level_CatCatchFish_2, BaseLevel,
+    .Field("posEnd", &Level_CatCatchFish_2::posEnd)
+    .Field("dragUI1", &Level_CatCatchFish_2::dragUI1)
+    .Field("isDone", &Level_CatCatchFish_2::isDone)
+    .Field("imgTV", &Level_CatCatchFish_2::imgTV)
+    .Field("spTV", &Level_CatCatchFish_2::spTV)
+    .Field("imgPlayer", &Level_CatCatchFish_2::imgPlayer)
+    .Field("spPlayer", &Level_CatCatchFish_2::spPlayer)
+    .Method("OnTV", &Level_CatCatchFish_2::OnTV));

@@ -1,0 +1,20 @@
+// "Tap the green dog": there is none, until the blue and the yellow dog are put together.
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "levels/framework/BaseLevel.h"
+
+class Level_ClickGreenDog : public BaseLevel {
+ public:
+  static constexpr float kTogether = 0.2f;  // world units
+
+  tv::Ref<tv::GameObject> blueDog;
+  tv::Ref<tv::GameObject> yellowDog;
+  std::string greenDogSpr;
+  bool isDone = false;
+
+  void OnEndDragDog(bool isBlueDog);
+  void OnClickDogDone();
+};

@@ -1,0 +1,40 @@
+#include "levels/catalogue/drag/Level_CompleteEquivalent_2.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Tween.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider2D.h"
+
+void Level_CompleteEquivalent_2::OnFirstFrame() {
+  if (boxDrag) boxStart_ = boxDrag->transform()->localPosition();
+  BaseLevel::OnFirstFrame();
+}
+
+void Level_CompleteEquivalent_2::CheckRightAnswer() {
+  if (isDone || !boxDrag || !end) return;
+  isDone = true;
+  boxDrag->isCanActive = false;
+  tv::Transform* rest = end->childCount() > 0 ? end->GetChild(0) : end.get();
+  const tv::Vec3 target = rest->position();
+  end->gameObject()->SetActive(false);
+  tv::Tweens::Move(boxDrag->transform(), target, kSettleSeconds)->OnComplete([this] { RightAnswer(); });
+}
+
+void Level_CompleteEquivalent_2::WrongAnswer() {
+  if (isDone || IsSolved()) return;
+  BaseLevel::WrongAnswer();
+  if (boxDrag) boxDrag->transform()->SetLocalPosition(boxStart_);
+}
+
+void Level_CompleteEquivalent_2_Box::OnTriggerEnter2D(tv::Collider2D* other) {
+  if (other && other->gameObject()->CompareTag("Finish") && levelCurrent) levelCurrent->CheckRightAnswer();
+}
+
+TOLVARY_COMPONENT(Level_CompleteEquivalent_2, BaseLevel,
+    .Field("boxDrag", &Level_CompleteEquivalent_2::boxDrag)
+    .Field("end", &Level_CompleteEquivalent_2::end)
+    .Field("isDone", &Level_CompleteEquivalent_2::isDone)
+    .Method("CheckRightAnswer", &Level_CompleteEquivalent_2::CheckRightAnswer));
+
+TOLVARY_COMPONENT(Level_CompleteEquivalent_2_Box, void,
+    .Field("levelCurrent", &Level_CompleteEquivalent_2_Box::levelCurrent));

@@ -1,0 +1,51 @@
+#include "levels/catalogue/motion/Level_OpenHouseDoor_2.h"
+
+#include "engine/core/Tween.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Graphic.h"
+
+void Level_OpenHouseDoor_2::OnFrame() {
+  BaseLevel::OnFrame();
+  if (!isSwap) RotationClock();
+  if (isSwap && !isShake && motion::ShakeTest(kShakeThreshold)) DropKey();
+  if (isSwap && isShake && !isDone1 && dragUI1 && dragUI1->isCanActive && tfCheckLock) {
+    tv::Transform* key = dragUI1->transform();
+    tv::Vec3 d = key->position() - tfCheckLock->position();
+    d.z = 0;
+    if (d.Length() <= kLockDistance) {
+      key->SetPosition(tfCheckLock->position());
+      dragUI1->SetActiveDrag(false);
+      isDone1 = true;
+      RightAnswer();
+    }
+  }
+}
+
+void Level_OpenHouseDoor_2::RotationClock() {
+  if (!player) return;
+  swipe_.Track(player.get());
+  const float z = motion::Angle360(player->eulerAngles().z);
+  if (z >= kMinAngle && z <= kMaxAngle) isSwap = true;
+}
+
+void Level_OpenHouseDoor_2::DropKey() {
+  isShake = true;
+  if (!dragUI1) return;
+  tv::Transform* key = dragUI1->transform();
+  tv::Tweens::MoveY(key, kKeyDropY, kKeyDropSeconds)->OnComplete([this] {
+    if (!dragUI1) return;
+    if (auto* g = dragUI1->gameObject()->GetComponent<tv::Graphic>()) g->raycastTarget = true;
+  });
+}
+
+void Level_OpenHouseDoor_2::WrongAnswer() {
+  if (IsSolved()) return;
+  BaseLevel::WrongAnswer();
+  ResetLevel();
+}
+
+TOLVARY_COMPONENT(Level_OpenHouseDoor_2, BaseLevel,
+    .Field("dragUI1", &Level_OpenHouseDoor_2::dragUI1)
+    .Field("tfCheckLock", &Level_OpenHouseDoor_2::tfCheckLock)
+    .Field("player", &Level_OpenHouseDoor_2::player)
+    .Method("TouchKimDai", &Level_OpenHouseDoor_2::TouchKimDai));

@@ -1,0 +1,58 @@
+#include "levels/catalogue/motion/Level_RescueCat.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "levels/catalogue/motion/MotionSense.h"
+
+namespace {
+float Distance2D(tv::Transform* a, tv::Transform* b) {
+  tv::Vec3 d = a->position() - b->position();
+  d.z = 0;
+  return d.Length();
+}
+}  // namespace
+
+void Level_RescueCat::OnFrame() {
+  BaseLevel::OnFrame();
+  if (isEnd) return;
+  if (!isChestOpend && isChoiceHammer && hammer && chestImg &&
+      Distance2D(hammer->transform(), chestImg->transform()) < kTouchDistance) {
+    chestImg->sprite = chestOpen;
+    if (key) key->gameObject()->SetActive(true);
+    isChestOpend = true;
+  }
+  if (isChestOpend && !isDestroyCage && key && lockObj &&
+      Distance2D(key->transform(), lockObj->transform()) < kTouchDistance) {
+    if (cageImg) cageImg->sprite = cageOpen;
+    lockObj->SetActive(false);
+    key->gameObject()->SetActive(false);
+    isDestroyCage = true;
+  }
+  if (isDestroyCage) CheckShakeTrigger();
+}
+
+void Level_RescueCat::CheckShakeTrigger() {
+  if (!motion::ShakeTest(kShakeThreshold)) return;
+  if (catImg) {
+    catImg->sprite = catRun;
+    tv::Transform* t = catImg->transform();
+    t->SetAsLastSibling();
+    tv::Vec3 p = t->localPosition();
+    p.x += kRunOut;
+    t->SetLocalPosition(p);
+  }
+  RightAnswer();
+  isEnd = true;
+}
+
+TOLVARY_COMPONENT(Level_RescueCat, BaseLevel,
+    .Field("cageImg", &Level_RescueCat::cageImg)
+    .Field("cageOpen", &Level_RescueCat::cageOpen)
+    .Field("chestImg", &Level_RescueCat::chestImg)
+    .Field("chestOpen", &Level_RescueCat::chestOpen)
+    .Field("catImg", &Level_RescueCat::catImg)
+    .Field("catRun", &Level_RescueCat::catRun)
+    .Field("key", &Level_RescueCat::key)
+    .Field("hammer", &Level_RescueCat::hammer)
+    .Field("lockObj", &Level_RescueCat::lockObj)
+    .Method("IsChoiceHammer", &Level_RescueCat::IsChoiceHammer));

@@ -1,0 +1,38 @@
+// "Free the cat": the hammer breaks the chest, the key from the chest opens the cage's
+// lock, and a shake of the phone sends the cat running out.
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "levels/framework/BaseLevel.h"
+#include "levels/framework/DragUI.h"
+
+class Level_RescueCat : public BaseLevel {
+ public:
+  static constexpr float kTouchDistance = 0.3f;  // world units
+  static constexpr float kShakeThreshold = 10.f;
+  static constexpr float kRunOut = 50.f;         // local x the cat jumps by
+
+  tv::Ref<tv::Image> cageImg;
+  std::string cageOpen;
+  tv::Ref<tv::Image> chestImg;
+  std::string chestOpen;
+  tv::Ref<tv::Image> catImg;
+  std::string catRun;
+  tv::Ref<DragUI> key;     // hidden until the chest breaks
+  tv::Ref<DragUI> hammer;
+  tv::Ref<tv::GameObject> lockObj;
+
+  void OnFrame() override;
+  void IsChoiceHammer(bool held) { isChoiceHammer = held; }
+
+ private:
+  void CheckShakeTrigger();
+
+  bool isChoiceHammer = false;
+  bool isChestOpend = false;
+  bool isDestroyCage = false;
+  bool isEnd = false;
+};

@@ -1,0 +1,32 @@
+#include "levels/catalogue/tap/Level_Click50000Times.h"
+
+#include <string>
+
+#include "engine/core/TypeRegistry.h"
+#include "levels/catalogue/tap/TapCommon.h"
+
+void Level_Click50000Times::OnFirstFrame() {
+  BaseLevel::OnFirstFrame();
+  tap::LocalizeDigits(gameObject());
+  *numClick = 0;
+  ShowCount();
+}
+
+void Level_Click50000Times::ShowCount() { tap::Show(numTxt.get(), std::to_string(*numClick)); }
+
+void Level_Click50000Times::Click_Add_1() {
+  ++*numClick;
+  ShowCount();
+  if (*numClick > kGoal - 1) RightAnswer();
+}
+
+void Level_Click50000Times::Click_Add_50000() {
+  *numClick = kGoal;
+  ShowCount();
+  RightAnswer();
+}
+
+TOLVARY_COMPONENT(Level_Click50000Times, BaseLevel,
+    .Field("numTxt", &Level_Click50000Times::numTxt)
+    .Method("Click_Add_1", &Level_Click50000Times::Click_Add_1)
+    .Method("Click_Add_50000", &Level_Click50000Times::Click_Add_50000));

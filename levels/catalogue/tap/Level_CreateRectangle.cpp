@@ -1,0 +1,50 @@
+#include "levels/catalogue/tap/Level_CreateRectangle.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "levels/catalogue/tap/TapCommon.h"
+#include "levels/framework/WrongRightEffect.h"
+
+void Level_CreateRectangle::OnFirstFrame() {
+  BaseLevel::OnFirstFrame();
+  for (tv::Button* b : {theSquare.get(), theTriangle.get(), theCircle.get(), theStar.get(), theCapsual.get()})
+    tap::Wire(b, [this] { WrongAnswer(); });
+  if (theSquare) *squareSize = theSquare->transform()->size();
+}
+
+Level_CreateRectangle::Edges Level_CreateRectangle::PlayArea() const {
+  Edges e{kDefaultLeft, kDefaultRight, kDefaultTop, kDefaultBottom};
+  tv::Transform* space = theSquare ? theSquare->transform()->parent() : nullptr;
+  if (!space) return e;
+  // The home scene's markers, brought into the square's space (they may live elsewhere).
+  auto local = [space](const char* name, float* x, float* y) {
+    tv::GameObject* g = tv::GameObject::Find(name, true);
+    if (!g) return;
+    tv::Vec3 p = space->InverseTransformPoint(g->transform()->position());
+    if (x) *x = p.x;
+    if (y) *y = p.y;
+  };
+  local(WrongRightEffect::kBoundLeft, &e.left, nullptr);
+  local(WrongRightEffect::kBoundRight, &e.right, nullptr);
+  local(WrongRightEffect::kBoundTop, nullptr, &e.top);
+  local(WrongRightEffect::kBoundBottom, nullptr, &e.bottom);
+  return e;
+}
+
+void Level_CreateRectangle::ChechAnswer() {
+  if (!theSquare) return;
+  const tv::Transform* t = theSquare->transform();
+  const tv::Vec3 c = t->localPosition();
+  const tv::Vec2 half = *squareSize * 0.5f;
+  const Edges e = PlayArea();
+  if (c.x - half.x < e.left || c.x + half.x > e.right || c.y + half.y > e.top || c.y - half.y < e.bottom)
+    RightAnswer();
+}
+
+TOLVARY_COMPONENT(Level_CreateRectangle, BaseLevel,
+    .Field("theSquare", &Level_CreateRectangle::theSquare)
+    .Field("theTriangle", &Level_CreateRectangle::theTriangle)
+    .Field("theCircle", &Level_CreateRectangle::theCircle)
+    .Field("theStar", &Level_CreateRectangle::theStar)
+    .Field("theCapsual", &Level_CreateRectangle::theCapsual)
+    .Method("ChechAnswer", &Level_CreateRectangle::ChechAnswer));

@@ -1,0 +1,45 @@
+#include "levels/catalogue/tap/Level_CutTheWood.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "levels/catalogue/tap/TapCommon.h"
+#include "levels/framework/Helper.h"
+
+void Level_CutTheWood::OnFirstFrame() {
+  BaseLevel::OnFirstFrame();
+  tap::Wire(btnPower.get(), [this] { OnclickDone(); }, /*replacing=*/true);
+}
+
+void Level_CutTheWood::CheckDone(float value) { *isDone = value == 1.0f; }
+
+void Level_CutTheWood::OnclickDone() {
+  if (*isEnd) return;
+  *isEnd = true;
+  if (tv::Image* p = imgPlayer.get()) p->sprite = spPlayer;
+  if (*isDone) {
+    if (tv::Image* w = imgWood.get()) {
+      w->sprite = spWood;
+      w->SetNativeSize();
+    }
+    if (tv::Image* p = imgPlayer.get()) p->SetNativeSize();
+    RightAnswer();
+  } else {
+    if (tv::Image* p = imgPlayer.get()) p->SetNativeSize();
+    WrongAnswer();
+  }
+}
+
+void Level_CutTheWood::WrongAnswer() {
+  if (IsSolved()) return;
+  BaseLevel::WrongAnswer();
+  Helper::StartAction(this, [this] { ResetLevel(); }, kResetDelay);
+}
+
+TOLVARY_COMPONENT(Level_CutTheWood, BaseLevel,
+    .Field("imgPlayer", &Level_CutTheWood::imgPlayer)
+    .Field("imgWood", &Level_CutTheWood::imgWood)
+    .Field("spPlayer", &Level_CutTheWood::spPlayer)
+    .Field("spWood", &Level_CutTheWood::spWood)
+    .Field("btnPower", &Level_CutTheWood::btnPower)
+    .Field("scrollbar", &Level_CutTheWood::scrollbar)
+    .Method("CheckDone", &Level_CutTheWood::CheckDone)
+    .Method("OnclickDone", &Level_CutTheWood::OnclickDone));

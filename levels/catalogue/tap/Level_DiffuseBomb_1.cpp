@@ -1,0 +1,62 @@
+#include "levels/catalogue/tap/Level_DiffuseBomb_1.h"
+
+#include <algorithm>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/platform/Input.h"
+#include "levels/framework/Helper.h"
+
+void Level_DiffuseBomb_1::OnFrame() {
+  BaseLevel::OnFrame();
+  // The desktop's two fingers: A is wire 1, B is wire 2.
+  if (tv::Input::GetKeyDown(tv::Key::A)) OnPointDown(1);
+  if (tv::Input::GetKeyDown(tv::Key::B)) OnPointDown(2);
+  if (tv::Input::GetKeyUp(tv::Key::A)) OnPointUp(1);
+  if (tv::Input::GetKeyUp(tv::Key::B)) OnPointUp(2);
+}
+
+void Level_DiffuseBomb_1::OnPointDown(int wire) {
+  if (*isEnd || *exploded) return;
+  bool& held = wire == 1 ? *_hold1 : *_hold2;
+  if (held) return;
+  held = true;
+  ++*countClick;
+}
+
+void Level_DiffuseBomb_1::OnPointUp(int wire) {
+  if (*isEnd || *exploded) return;
+  if (*countClick < 2) {
+    WrongAnswer();
+  } else {
+    if (imgRed) imgRed->sprite = spRed;
+    if (imgGreen) imgGreen->sprite = spGreen;
+    *isEnd = true;
+    Helper::StartAction(this, [this] { RightAnswer(); }, kRightDelay);
+    return;
+  }
+  bool& held = wire == 1 ? *_hold1 : *_hold2;
+  if (held) {
+    held = false;
+    *countClick = std::max(0, *countClick - 1);
+  }
+  if (tv::Image* cut = wire == 2 ? imgGreen.get() : imgRed.get()) cut->sprite = wire == 2 ? spGreen : spRed;
+  if (imgBoom) imgBoom->sprite = spBoom;
+  // A blown bomb takes no more cuts until the level has started again.
+  *exploded = true;
+}
+
+void Level_DiffuseBomb_1::WrongAnswer() {
+  if (IsSolved()) return;
+  BaseLevel::WrongAnswer();
+  Helper::StartAction(this, [this] { ResetLevel(); }, kResetDelay);
+}
+
+TOLVARY_COMPONENT(Level_DiffuseBomb_1, BaseLevel,
+    .Field("imgBoom", &Level_DiffuseBomb_1::imgBoom)
+    .Field("imgRed", &Level_DiffuseBomb_1::imgRed)
+    .Field("imgGreen", &Level_DiffuseBomb_1::imgGreen)
+    .Field("spBoom", &Level_DiffuseBomb_1::spBoom)
+    .Field("spRed", &Level_DiffuseBomb_1::spRed)
+    .Field("spGreen", &Level_DiffuseBomb_1::spGreen)
+    .Method("OnPointDown", &Level_DiffuseBomb_1::OnPointDown)
+    .Method("OnPointUp", &Level_DiffuseBomb_1::OnPointUp));

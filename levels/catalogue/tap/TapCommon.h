@@ -1,0 +1,31 @@
+// Small helpers shared by the tapping levels: button wiring and numbers on labels.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace tap {
+
+// Adds `fn` to the button's clicks; `replacing` first drops every click it already had
+// (the template's calls and the listeners added by code).
+inline void Wire(tv::Button* b, std::function<void()> fn, bool replacing = false) {
+  if (!b) return;
+  if (replacing) b->onClick.Clear();
+  b->onClick.AddListener(std::move(fn));
+}
+
+// The text as the player reads it: Persian digits while the game speaks Persian.
+std::string Digits(const std::string& text);
+
+// Shows `text` (its digits localised) on the label, when there is one.
+inline void Show(tv::Text* t, const std::string& text) {
+  if (t) t->SetText(Digits(text));
+}
+
+// Every label under `root` with its digits as the player reads them (number buttons, goals).
+void LocalizeDigits(tv::GameObject* root);
+
+}  // namespace tap

@@ -1,0 +1,68 @@
+// Headless screenshots of the home scene's screens in both languages, for looking at:
+//   TOLVARY_PREVIEW_DIR=<folder> tolvary_tests --gtest_filter='HomePreview*'
+// Without the variable the screens are still drawn (a smoke test) but not saved.
+#include <cstdlib>
+
+#include "HomeFixture.h"
+#include "core/StringHelper.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+class HomePreview : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    ASSERT_TRUE(tv::Renderer::Instance().Init(true, 540, 960));
+  }
+  void TearDown() override {
+    tv::Renderer::Instance().Shutdown();
+    HomeTest::TearDown();
+  }
+  // Draws a frame; returns how many distinct colours a coarse sample of it has.
+  int Shot(const std::string& name) {
+    tv::Renderer& r = tv::Renderer::Instance();
+    r.BeginFrame({0.96f, 0.94f, 0.90f, 1});
+    tv::RenderSystem::Draw();
+    r.EndFrame();
+    if (const char* dir = std::getenv("TOLVARY_PREVIEW_DIR")) r.SaveScreenshot(std::string(dir) + "/home_" + name + ".png");
+    SDL_Surface* s = r.HeadlessSurface();
+    std::vector<uint32_t> seen;
+    for (int y = 0; y < s->h; y += 16)
+      for (int x = 0; x < s->w; x += 16) {
+        uint32_t px = static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+        if (std::find(seen.begin(), seen.end(), px) == seen.end()) seen.push_back(px);
+      }
+    return static_cast<int>(seen.size());
+  }
+};
+
+TEST_F(HomePreview, EveryScreenInBothLanguages) {
+  Boot(30);
+  tv::PrefStore::Instance().SetInt(StringHelper::HIGHEST_LEVEL_UNLOCKED, 14, true);
+  for (int i = 1; i <= 13; ++i) DataManager::SetLevelPassed(i, true);
+  for (const char* lang : {"English", "Persian"}) {
+    Localization::SetLanguage(lang);
+    const std::string suffix = std::string("_") + (lang[0] == 'E' ? "en" : "fa");
+    home->OnClickCloseSettings();
+    gc->StartLevel(1);
+    Step(3);
+    GameHooks::Get().setTimePlayUI(83);
+    EXPECT_GT(Shot("level" + suffix), 4);
+    home->OnClickHome();
+    Step(2);
+    EXPECT_GT(Shot("home" + suffix), 4);
+    home->OnClickLevels();
+    Step(3);
+    EXPECT_GT(Shot("levels" + suffix), 4);
+    home->OnClickSettings();
+    Step(3);
+    EXPECT_GT(Shot("settings" + suffix), 4);
+    home->OnClickLanguage();
+    Step(3);
+    EXPECT_GT(Shot("language" + suffix), 4);
+  }
+}
+
+}  // namespace

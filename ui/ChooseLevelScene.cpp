@@ -1,0 +1,18 @@
+#include "ui/ChooseLevelScene.h"
+
+#include "core/DataManager.h"
+#include "engine/core/TypeRegistry.h"
+
+float ChooseLevelScene::ScrollYFor(int highestUnlocked) {
+  const int block = (highestUnlocked - 1) / kLevelsPerBlock;
+  return static_cast<float>(block < 0 ? 0 : block) * kBlockHeight;
+}
+
+void ChooseLevelScene::OnEnable() {
+  if (!contentScroll) return;
+  tv::Vec3 p = contentScroll->localPosition();
+  p.y = ScrollYFor(DataManager::GetHighestLevelUnlocked());
+  contentScroll->SetLocalPosition(p);
+}
+
+TOLVARY_COMPONENT(ChooseLevelScene, void, .Field("contentScroll", &ChooseLevelScene::contentScroll));

@@ -1,0 +1,490 @@
+#include "ui/HomeScene.h"
+
+#include <cstdio>
+
+#include "core/Config.h"
+#include "core/DataManager.h"
+#include "core/GameController.h"
+#include "core/GameHooks.h"
+#include "core/TimeManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "levels/framework/BaseLevel.h"
+#include "levels/framework/MusicManager.h"
+#include "localization/Localization.h"
+#include "ui/ConfirmBox.h"
+#include "ui/LevelButton.h"
+#include "ui/PopupParent.h"
+#include "ui/QuitBox.h"
+#include "ui/RateBox.h"
+
+namespace {
+
+// The store page handed to friends: a web link, so it opens from any chat.
+std::string ShareLink() { return std::string("https://play.google.com/store/apps/details?id=") + Config::package_name; }
+
+GameController* GC() { return GameController::Instance(); }
+
+}  // namespace
+
+HomeScene* HomeScene::Instance() { return instance_.get(); }
+
+// ---- Start-up -------------------------------------------------------------------
+
+void HomeScene::Awake() {
+  BaseScenes::Awake();
+  if (!instance_) instance_.Reset(this);
+  if (tfPopupParent) SetPopupParent(tfPopupParent.get());
+  if (hand) hand->gameObject()->SetActive(false);
+  if (toast) toast->SetActive(false);
+  StartReloadLanguage();
+}
+
+void HomeScene::StartReloadLanguage() { tv::Routines::Start(this, ReloadLanguage()); }
+
+tv::Routine HomeScene::ReloadLanguage() {
+  co_await tv::WaitUntil([] {
+    const auto& ready = GameHooks::Get().localizationReady;
+    return !ready || ready();
+  });
+  Localization::RefreshLocalizationLanguage();
+  Events::PostEvent(EventID::CHANGE_LANGUAGE);
+  if (languageText) languageText->SetText(Localization::Get(Localization::language()));
+  Events::PostEvent(EventID::CHANGE_LANGUAGE);
+}
+
+void HomeScene::Start() {
+  if (MusicManager* music = MusicManager::Instance())
+    music->PlaySingle(music->BGMusic, MusicManager::SourceAudio::Music);
+  Runtime& r = *rt_;
+  if (!r.listening) {
+    r.onHintChange = EventHandler(std::function<void()>([this] { UpdateUI(); }));
+    r.onStartLevel = EventHandler(std::function<void()>([this] { RefreshLevelName(); }));
+    r.onChangeLanguage = EventHandler(std::function<void()>([this] {
+      RefreshLevelName();
+      UpdateUI();
+      if (languageText) languageText->SetText(Localization::Get(Localization::language()));
+    }));
+    Events::RegisterListener(EventID::HINT_CHANGE, r.onHintChange);
+    Events::RegisterListener(EventID::START_LEVEL, r.onStartLevel);
+    Events::RegisterListener(EventID::CHANGE_LANGUAGE, r.onChangeLanguage);
+    r.listening = true;
+  }
+  if (languagePanel) {
+    languagePanel->Init(languageDict, [this] { StartReloadLanguage(); },
+                        [this] { if (languagePanel) languagePanel->gameObject()->SetActive(false); });
+  }
+  tv::Device::SetShareToastCallback([](const std::string&) {
+    if (HomeScene* h = Instance()) h->ShowToast(Localization::Get("lb_share_copied"));
+  });
+  UpdateUISoundMusic();
+  UpdateUI();
+  RefreshLevelName();
+}
+
+void HomeScene::OnDestroy() {
+  Runtime& r = *rt_;
+  if (r.listening) {
+    Events::RemoveListener(EventID::HINT_CHANGE, r.onHintChange);
+    Events::RemoveListener(EventID::START_LEVEL, r.onStartLevel);
+    Events::RemoveListener(EventID::CHANGE_LANGUAGE, r.onChangeLanguage);
+    r.listening = false;
+  }
+  if (instance_.get() == this) {
+    instance_.Reset();
+    SetPopupParent(nullptr);
+    tv::Device::SetShareToastCallback(nullptr);
+  }
+  BaseScenes::OnDestroy();
+}
+
+void HomeScene::LoadLevelUI() {
+  if (!levelBtnPrefab || !contentLevelUI) {
+    tv::Log::Error("[HomeScene] no level button template or grid to build the level select in");
+    return;
+  }
+  for (int i = contentLevelUI->childCount(); i-- > 0;) {
+    tv::GameObject* g = contentLevelUI->GetChild(i)->gameObject();
+    if (g != levelBtnPrefab->gameObject()) tv::Destroy(g);
+  }
+  tv::GameObject* proto = levelBtnPrefab->gameObject();
+  auto make = [&](int id) {
+    tv::GameObject* g = tv::Instantiate(proto, contentLevelUI.get());
+    g->SetName("Level " + std::to_string(id));
+    LevelButton* b = g->GetComponent<LevelButton>();
+    b->ID = id;
+    g->SetActive(true);
+    b->RefreshLook();
+    return b;
+  };
+  GameController* gc = GC();
+  const int count = gc ? gc->Levels().Count() : 0;
+  if (gc)
+    for (const DataLevel& row : gc->Levels().lsLevel) make(row.ID);
+  LevelButton* soon = make(count + 1);
+  soon->gameObject()->SetName("Coming soon");
+  soon->CommingSoonLevel();
+}
+
+// ---- Panels and buttons -----------------------------------------------------------
+
+void HomeScene::SetShown(tv::GameObject* g, bool on) {
+  if (g && g->activeSelf() != on) g->SetActive(on);
+}
+
+bool HomeScene::Shown(const tv::Ref<tv::GameObject>& g) { return g && g->activeSelf(); }
+
+void HomeScene::OnClickPlay() {
+  SetShown(homePanel.get(), false);
+  SetShown(chooseLevelPanel.get(), false);
+  if (GameController* gc = GC()) gc->StartGame();
+}
+
+void HomeScene::OnClickLevels() {
+  SetShown(homePanel.get(), false);
+  SetShown(chooseLevelPanel.get(), true);
+  ShareButtonChooseLevel();
+}
+
+void HomeScene::OnClickChooseLevel(int index) {
+  if (GameController* gc = GC()) gc->StartLevel(index);
+}
+
+void HomeScene::OnClickBackToChooseLevel() {
+  SetShown(homePanel.get(), false);
+  SetShown(chooseLevelPanel.get(), true);
+  ShareButtonChooseLevel();
+  Events::PostEvent(EventID::GO_SELECT_LEVEL);
+  if (GameController* gc = GC()) gc->ShowInterstitial();
+}
+
+void HomeScene::OnClickHome() {
+  if (GameController* gc = GC()) gc->stateGame = StateGame::NONE;
+  SetShown(homePanel.get(), true);
+  SetShown(chooseLevelPanel.get(), false);
+  UpdateUI();
+}
+
+void HomeScene::OnClickSettings() {
+  SetShown(settingsPanel.get(), true);
+  InitSetting();
+  Events::PostEvent(EventID::GO_SETTING);
+  if (GameController* gc = GC()) gc->ShowInterstitial();
+}
+
+void HomeScene::OnClickCloseSettings() {
+  if (languagePanel) languagePanel->gameObject()->SetActive(false);
+  SetShown(settingsPanel.get(), false);
+}
+
+void HomeScene::OnClickReset() {
+  if (GameController* gc = GC()) gc->ResetLevel();
+}
+
+void HomeScene::OnClickHint() {
+  GameController* gc = GC();
+  if (gc && gc->stateGame == StateGame::PLAYING) gc->UseHint(1, ReasonUseHint::Suggest);
+  else GameHooks::Call(GameHooks::Get().showMoreHintPanel, "showMoreHintPanel");
+}
+
+void HomeScene::OnClickUseHintSkipLevel() {
+  if (openSkipBox) {
+    openSkipBox();
+    return;
+  }
+  // Stand-in until the skip box exists: the same offer as a message.
+  if (ConfirmBox* box = ConfirmBox::Setup())
+    box->AddMessageYesNo(Localization::Get("s_Noti"), Localization::Get("lb_skip_message"),
+                         [] { if (GameController* gc = GC()) gc->UseHint(2, ReasonUseHint::SkipLevel); }, [] {});
+}
+
+void HomeScene::OnClickTask() {
+  if (openDailyReward) openDailyReward();
+  else GameHooks::Call(GameHooks::Get().showDailyReward, "showDailyReward");
+}
+
+void HomeScene::OnClickLanguage() {
+  if (languagePanel) languagePanel->gameObject()->SetActive(true);
+}
+
+void HomeScene::DisableAllPanel() {
+  SetShown(settingsPanel.get(), false);
+  SetShown(chooseLevelPanel.get(), false);
+  SetShown(homePanel.get(), false);
+}
+
+void HomeScene::OnBaseBack() {
+  tv::Log::Info("OnBaseBack");
+  if (Shown(settingsPanel)) {
+    OnClickCloseSettings();
+  } else if (Shown(chooseLevelPanel) || Shown(homePanel)) {
+    QuitBox::Setup();
+  } else {
+    SetShown(chooseLevelPanel.get(), true);
+    ShareButtonChooseLevel();
+  }
+}
+
+// ---- Counters and hand --------------------------------------------------------------
+
+std::string HomeScene::NumberText(int value) {
+  std::string s = std::to_string(value);
+  return Localization::IsPersian() ? PersianDigitsOutsideTags(s) : s;
+}
+
+std::string HomeScene::ClockText(int seconds) {
+  if (seconds < 0) seconds = 0;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
+  return buf;
+}
+
+void HomeScene::UpdateUI() {
+  const std::string n = NumberText(DataManager::Hint());
+  if (txtHint) txtHint->SetText(n);
+  if (txtHintHome) txtHintHome->SetText(n);
+}
+
+void HomeScene::RefreshLevelName() {
+  if (!txtLevelName) return;
+  const int level = GC() && GC()->currentLevel ? GC()->currentLevel->ID : DataManager::CurrentLevel();
+  std::string text = FormatText(Localization::Get("lb_level"), {std::to_string(level)});
+  if (Localization::IsPersian()) text = PersianDigitsOutsideTags(text);
+  txtLevelName->SetText(text);
+}
+
+void HomeScene::SetTimePlayUI(int seconds) {
+  if (!txtTotalTimePlay) return;
+  const std::string t = ClockText(seconds);
+  txtTotalTimePlay->SetText(Localization::IsPersian() ? PersianDigitsOutsideTags(t) : t);
+}
+
+void HomeScene::ShowHand(tv::Transform* target) {
+  if (!hand || !target) return;
+  hand->gameObject()->SetActive(true);
+  hand->SetAsLastSibling();
+  hand->SetPosition(target->position());
+  tv::Timers::Cancel(rt_->_disposeHand);
+  rt_->_disposeHand = tv::Timers::After(this, kHandSeconds, [this] {
+    if (hand) hand->gameObject()->SetActive(false);
+  });
+}
+
+void HomeScene::SuggestHint() {
+  if (txtHint) ShowHand(txtHint->transform());
+}
+
+void HomeScene::DisableHand() {
+  if (hand) hand->gameObject()->SetActive(false);
+  tv::Timers::Cancel(rt_->_disposeHand);
+  rt_->_disposeHand = 0;
+}
+
+bool HomeScene::HandShown() const { return hand && hand->gameObject()->activeSelf(); }
+
+void HomeScene::SetBG(int index) {
+  // The chosen background is stored by its screen; this scene keeps its own look.
+}
+
+// ---- Settings ----------------------------------------------------------------------
+
+bool HomeScene::CanShareForHint() {
+  if (!RateBox::BoolConfig(kShareFlag, false)) return false;
+  return TimeManager::CaculateTime(tv::Clock::Now(), DataManager::TimeLastShareAddHint()) >=
+         DataManager::TimeDelayShareAddHint;
+}
+
+void HomeScene::StopPulse(tv::Button* b, float scale) {
+  if (!b) return;
+  tv::Tweens::Kill(b->transform());
+  b->transform()->SetLocalScale({scale, scale, scale});
+}
+
+void HomeScene::InitSetting() {
+  Runtime& r = *rt_;
+  r.shareAction = nullptr;
+  if (CanShareForHint()) {
+    SetShown(addHintShareObj.get(), true);
+    StopPulse(shareBtn.get(), 1.f);
+    if (shareBtn)
+      tv::Tweens::Scale(shareBtn->transform(), 1.1f, kSharePulseSeconds)
+          ->SetLoops(-1, tv::LoopType::Yoyo)->SetUpdate(true);
+    r.shareAction = [this] { OnClickShare([this] { ShareReward(); }); };
+  } else {
+    SetShown(addHintShareObj.get(), false);
+    StopPulse(shareBtn.get(), 1.f);
+    r.shareAction = [this] { OnClickShare(nullptr); };
+  }
+}
+
+void HomeScene::OnClickShareButton() {
+  if (!rt_->shareAction) InitSetting();
+  auto action = rt_->shareAction;
+  action();
+}
+
+void HomeScene::ShareButtonChooseLevel() {
+  tv::Button* b = shareChooseLevelBtn.get();
+  if (!b) return;
+  if (!CanShareForHint()) {
+    SetShown(b->gameObject(), false);
+    return;
+  }
+  SetShown(b->gameObject(), true);
+  StopPulse(b, 0.9f);
+  tv::Tweens::Scale(b->transform(), 1.f, kSharePulseSeconds)->SetLoops(-1, tv::LoopType::Yoyo)->SetUpdate(true);
+  if (rt_->shareChooseListener) b->onClick.RemoveListener(rt_->shareChooseListener);
+  rt_->shareChooseListener = b->onClick.AddListener([this] { OnClickShare([this] { ShareReward(); }); });
+}
+
+void HomeScene::ShareReward() {
+  DataManager::AddHint(1);
+  if (showRewardReceived) {
+    showRewardReceived(1);
+  } else if (ConfirmBox* box = ConfirmBox::Setup()) {
+    box->AddMessageYes(Localization::Get("s_Noti"),
+                       FormatText(Localization::Get("lb_reward_hint"), {NumberText(1)}), nullptr);
+  }
+  DataManager::SetTimeLastShareAddHint(tv::Clock::Now());
+  StopPulse(shareBtn.get(), 1.f);
+  StopPulse(shareChooseLevelBtn.get(), 1.f);
+  SetShown(addHintShareObj.get(), false);
+  if (shareChooseLevelBtn) SetShown(shareChooseLevelBtn->gameObject(), false);
+  if (Shown(settingsPanel)) InitSetting();
+}
+
+void HomeScene::OnClickShare(std::function<void()> action) {
+  if (!tv::Device::InternetReachable()) {
+    NoConnection();
+    return;
+  }
+  rt_->actionShareDone = std::move(action);
+  tv::Device::ShareText(Localization::Get("lb_share_title_1") + "\n" + ShareLink());
+  // The text is handed over at once (on the desktop: the clipboard), so the share is done.
+  auto done = std::move(rt_->actionShareDone);
+  rt_->actionShareDone = nullptr;
+  if (done) done();
+}
+
+void HomeScene::ShowToast(const std::string& text) {
+  if (!toast) return;
+  if (txtToast) txtToast->SetText(text);
+  toast->SetActive(true);
+  toast->transform()->SetAsLastSibling();
+  tv::Timers::Cancel(rt_->toastTimer);
+  rt_->toastTimer = tv::Timers::After(this, kToastSeconds, [this] { if (toast) toast->SetActive(false); }, true);
+}
+
+void HomeScene::SetOnOffSound() {
+  MusicManager::SetSoundVolume(MusicManager::SoundVolume() == 0.f ? 1.f : 0.f);
+  UpdateUISoundMusic();
+}
+
+void HomeScene::SetOnOffMusic() {
+  MusicManager::SetMusicVolume(MusicManager::MusicVolume() == 0.f ? 1.f : 0.f);
+  if (MusicManager* music = MusicManager::Instance()) {
+    if (MusicManager::MusicVolume() == 0.f) music->PauseBGMusic();
+    else music->ResumeBGMusic();
+  }
+  UpdateUISoundMusic();
+}
+
+void HomeScene::SetOnOffVibration() {
+  DataManager::SetOnVibration(!DataManager::OnVibration());
+  UpdateUISoundMusic();
+}
+
+void HomeScene::UpdateUISoundMusic() {
+  auto show = [](const tv::Ref<tv::Image>& img, const std::vector<std::string>& sprites, bool on) {
+    if (img && sprites.size() >= 2) img->sprite = sprites[on ? 1 : 0];
+  };
+  show(imgSound, sprSound, MusicManager::SoundVolume() != 0.f);
+  show(imgMusic, sprMusic, MusicManager::MusicVolume() != 0.f);
+  show(imgVibration, sprVibration, DataManager::OnVibration());
+}
+
+void HomeScene::VibrateDevice() {
+  if (DataManager::OnVibration()) tv::Device::Vibrate();
+}
+
+void HomeScene::NoConnection() {
+  if (ConfirmBox* box = ConfirmBox::Setup())
+    box->AddMessageYes(Localization::Get("s_Noti"), Localization::Get("s_NoConnect"), nullptr);
+}
+
+void HomeScene::OpenLink(const char* link) {
+  if (!tv::Device::InternetReachable()) {
+    NoConnection();
+    return;
+  }
+  if (link && *link) tv::Device::OpenURL(link);
+}
+
+void HomeScene::OnClickFeedback() { OpenLink(Config::LinkFeedback); }
+void HomeScene::OnClickPolicy() { OpenLink(Config::LinkPolicy); }
+void HomeScene::OnClickTerm() { OpenLink(Config::LinkTerm); }
+
+void HomeScene::CheckShowRate(int levelPass) {
+  if (RateBox::IsRateLevel(RateBox::StringConfig(kRateLevels, kDefaultRateLevels), levelPass)) Rate();
+}
+
+void HomeScene::Rate() { RateBox::OfferRating(); }
+
+void HomeScene::Share() { tv::Log::Info("Show Share"); }
+
+TOLVARY_COMPONENT(HomeScene, BaseScenes,
+    .Field("homePanel", &HomeScene::homePanel)
+    .Field("chooseLevelPanel", &HomeScene::chooseLevelPanel)
+    .Field("settingsPanel", &HomeScene::settingsPanel)
+    .Field("tfCanvasParent", &HomeScene::tfCanvasParent)
+    .Field("tfLevelParent", &HomeScene::tfLevelParent)
+    .Field("tfPopupParent", &HomeScene::tfPopupParent)
+    .Field("txtHint", &HomeScene::txtHint)
+    .Field("txtHintHome", &HomeScene::txtHintHome)
+    .Field("txtTotalTimePlay", &HomeScene::txtTotalTimePlay)
+    .Field("txtLevelName", &HomeScene::txtLevelName)
+    .Field("hand", &HomeScene::hand)
+    .Field("BoundTop", &HomeScene::BoundTop)
+    .Field("BoundBottom", &HomeScene::BoundBottom)
+    .Field("BoundLeft", &HomeScene::BoundLeft)
+    .Field("BoundRight", &HomeScene::BoundRight)
+    .Field("imgSound", &HomeScene::imgSound)
+    .Field("sprSound", &HomeScene::sprSound)
+    .Field("imgMusic", &HomeScene::imgMusic)
+    .Field("sprMusic", &HomeScene::sprMusic)
+    .Field("imgVibration", &HomeScene::imgVibration)
+    .Field("sprVibration", &HomeScene::sprVibration)
+    .Field("languagePanel", &HomeScene::languagePanel)
+    .Field("languageText", &HomeScene::languageText)
+    .Field("languageDict", &HomeScene::languageDict)
+    .Field("levelBtnPrefab", &HomeScene::levelBtnPrefab)
+    .Field("contentLevelUI", &HomeScene::contentLevelUI)
+    .Field("bg", &HomeScene::bg)
+    .Field("shareChooseLevelBtn", &HomeScene::shareChooseLevelBtn)
+    .Field("shareBtn", &HomeScene::shareBtn)
+    .Field("addHintShareObj", &HomeScene::addHintShareObj)
+    .Field("toast", &HomeScene::toast)
+    .Field("txtToast", &HomeScene::txtToast)
+    .Method("OnClickPlay", &HomeScene::OnClickPlay)
+    .Method("OnClickLevels", &HomeScene::OnClickLevels)
+    .Method("OnClickChooseLevel", &HomeScene::OnClickChooseLevel)
+    .Method("OnClickBackToChooseLevel", &HomeScene::OnClickBackToChooseLevel)
+    .Method("OnClickHome", &HomeScene::OnClickHome)
+    .Method("OnClickSettings", &HomeScene::OnClickSettings)
+    .Method("OnClickCloseSettings", &HomeScene::OnClickCloseSettings)
+    .Method("OnClickReset", &HomeScene::OnClickReset)
+    .Method("OnClickHint", &HomeScene::OnClickHint)
+    .Method("OnClickUseHintSkipLevel", &HomeScene::OnClickUseHintSkipLevel)
+    .Method("OnClickTask", &HomeScene::OnClickTask)
+    .Method("OnClickLanguage", &HomeScene::OnClickLanguage)
+    .Method("OnClickShareButton", &HomeScene::OnClickShareButton)
+    .Method("SetOnOffSound", &HomeScene::SetOnOffSound)
+    .Method("SetOnOffMusic", &HomeScene::SetOnOffMusic)
+    .Method("SetOnOffVibration", &HomeScene::SetOnOffVibration)
+    .Method("OnClickFeedback", &HomeScene::OnClickFeedback)
+    .Method("OnClickPolicy", &HomeScene::OnClickPolicy)
+    .Method("OnClickTerm", &HomeScene::OnClickTerm)
+    .Method("Rate", &HomeScene::Rate)
+    .Method("Share", &HomeScene::Share));
