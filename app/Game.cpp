@@ -20,8 +20,8 @@
 #include "core/GameEvents.h"
 #include "core/GameHooks.h"
 #include "core/Startup.h"
+#include "devtools/Boot.h"
 #include "devtools/PlayScript.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Template.h"
@@ -35,8 +35,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "levels/framework/BaseLevel.h"
-#include "levels/framework/FeedbackHooks.h"
-#include "localization/LocalizationHooks.h"
 
 extern char** environ;
 
@@ -46,15 +44,7 @@ namespace {
 
 const tv::Color kBackground{0.96f, 0.94f, 0.90f, 1};
 
-void InstallEngine(const Options& o) {
-  tv::Audio::Init(o.headless);
-  tv::Device::SetDataDir(tv::PrefStore::Instance().IsOpen() ? fs::path(tv::PrefStore::Instance().Path()).parent_path().string()
-                                                              : std::string());
-  tv::Input::Install();
-  tv::EventSystem::Install();
-  InstallFeedbackHooks();
-  InstallLocalizationHooks();
-}
+void InstallEngine(const Options& o) { InstallGame(o.headless); }
 
 bool LoadRegistry(DataLevels* out, std::vector<std::string>* errors) {
   return out->LoadFile(tv::ContentPath("levels.json"), errors);
@@ -120,9 +110,7 @@ int RunPlayScriptFile(const Options& o) {
   }
   tv::Log::SetConsole(std::getenv("TOLVARY_SCRIPT_LOG") != nullptr);
   InstallEngine(o);
-  GameRoots roots = BuildGameScene();
-  CreateFeedbackObjects();
-  tv::World::Get().Step();  // the controller's start sequence
+  GameRoots roots = StartHeadlessGame();
   GameController* gc = roots.controller;
 
   playscript::Game game;

@@ -26,6 +26,13 @@ const char* HelpText() {
          "  --check-solutions DIR  play every level solution in DIR; fail naming each level\n"
          "                         that is not solved or has no solution\n"
          "  --validate             check every template, sprite, sound and text key\n"
+         "  --monkey SECONDS       random input on every level for SECONDS of game time each\n"
+         "                         (headless); fails when a level completes twice\n"
+         "  --time-limit SECONDS   wall-clock bound of --monkey over all levels\n"
+         "  --soak DIR             scripted play of the solutions in DIR until killed, printing\n"
+         "                         every flushed progress value (crash-safety test)\n"
+         "  --seed N               random seed of --monkey and --soak (default 1)\n"
+         "  --exit-after-first-level-frame  quit once the first playable level frame is drawn\n"
          "  --dev                  developer shortcuts\n"
          "In the game press F1 for the keys that stand in for the phone's senses.\n";
 }
@@ -71,7 +78,20 @@ Options ParseOptions(int argc, char** argv) {
         o.lang = v;
         if (o.lang != "English" && o.lang != "Persian") o.error = "--lang takes English or Persian";
       }
-    } else o.error = std::string("unknown option ") + a + " (try --help)";
+    } else if (!std::strcmp(a, "--monkey")) {
+      if ((v = need(i, a)) && (!tv::ParseFloat(v, &o.monkeySeconds) || o.monkeySeconds <= 0))
+        o.error = "--monkey takes seconds";
+      o.headless = true;
+    } else if (!std::strcmp(a, "--time-limit")) {
+      float t = 0;
+      if ((v = need(i, a)) && (!tv::ParseFloat(v, &t) || t <= 0)) o.error = "--time-limit takes seconds";
+      o.timeLimit = t;
+    } else if (!std::strcmp(a, "--soak")) {
+      if ((v = need(i, a))) { o.soak = v; o.headless = true; }
+    } else if (!std::strcmp(a, "--seed")) {
+      if ((v = need(i, a)) && (!ParseNumber(v, &o.seed) || o.seed < 0)) o.error = "--seed takes a whole number";
+    } else if (!std::strcmp(a, "--exit-after-first-level-frame")) o.exitAfterFirstLevelFrame = true;
+    else o.error = std::string("unknown option ") + a + " (try --help)";
   }
   return o;
 }

@@ -19,6 +19,11 @@ struct Options {
   std::string script;
   std::string checkSolutions;  // a folder of .play files
   std::string lang;
+  float monkeySeconds = 0;  // > 0: random input on every registry level for this long each
+  std::string soak;         // a folder of .play files: scripted play until killed
+  int seed = 1;
+  double timeLimit = 0;     // wall seconds for --monkey (0: none)
+  bool exitAfterFirstLevelFrame = false;
   std::string error;  // set when the command line is wrong
 };
 

@@ -9,6 +9,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "devtools/Monkey.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
@@ -63,10 +64,15 @@ int main(int argc, char** argv) {
     tv::Log::Warning("the save folder " + dataDir + " could not be opened; progress will not be kept");
 
   int status = 0;
+  if (o.exitAfterFirstLevelFrame) quality::WatchLevelStarts();
   if (!o.script.empty()) {
     status = RunPlayScriptFile(o);
   } else if (!o.checkSolutions.empty()) {
     status = CheckSolutions(o);
+  } else if (o.monkeySeconds > 0) {
+    status = quality::RunMonkey({o.monkeySeconds, static_cast<uint32_t>(o.seed), o.timeLimit});
+  } else if (!o.soak.empty()) {
+    status = quality::RunSoak({o.soak, static_cast<uint32_t>(o.seed)});
   } else if (!BootGame(o)) {
     status = 1;
   } else {
@@ -99,7 +105,12 @@ int main(int argc, char** argv) {
         ++frames;
         if (o.frames >= 0 && frames >= o.frames) running = false;
       }
-      if (!o.headless || !running || !o.screenshot.empty()) DrawFrame();
+      if (!o.headless || !running || !o.screenshot.empty() || o.exitAfterFirstLevelFrame) DrawFrame();
+      if (o.exitAfterFirstLevelFrame && running && quality::LevelInteractive()) {
+        std::printf("first level frame: frame %d\n", frames);
+        std::fflush(stdout);
+        running = false;
+      }
       if (!o.headless && steps == 0) SDL_Delay(1);
     }
     if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {

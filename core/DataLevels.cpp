@@ -1,5 +1,9 @@
 #include "core/DataLevels.h"
 
+#include <algorithm>
+
+#include <filesystem>
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -104,7 +108,31 @@ bool DataLevels::LoadFile(const std::string& path, std::vector<std::string>* err
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  return LoadJson(ss.str(), path, errors);
+  // Batches of levels keep their rows beside the registry: registry/*.json, each a list of
+  // rows, added in file-name order to the main file's "levels".
+  std::filesystem::path dir = std::filesystem::path(path).parent_path() / "registry";
+  std::vector<std::filesystem::path> batches;
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec))
+    if (e.path().extension() == ".json") batches.push_back(e.path());
+  if (batches.empty()) return LoadJson(ss.str(), path, errors);
+  std::sort(batches.begin(), batches.end());
+  Json j = Json::parse(ss.str(), nullptr, false);
+  if (j.is_discarded() || !j.is_object() || (j.contains("levels") && !j["levels"].is_array()))
+    return LoadJson(ss.str(), path, errors);  // reports the main file's fault
+  if (!j.contains("levels")) j["levels"] = Json::array();
+  for (auto& b : batches) {
+    std::ifstream bin(b, std::ios::binary);
+    std::stringstream bs;
+    bs << bin.rdbuf();
+    Json rows = Json::parse(bs.str(), nullptr, false);
+    if (rows.is_discarded() || !rows.is_array()) {
+      if (errors) errors->push_back(b.string() + ": a batch must be a JSON list of rows");
+      return false;
+    }
+    for (auto& r : rows) j["levels"].push_back(r);
+  }
+  return LoadJson(j.dump(), path, errors);
 }
 
 bool GameConfig::LoadJson(const std::string& text, const std::string& source, std::vector<std::string>* errors) {

@@ -16,6 +16,9 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace playscript {
 namespace {
@@ -487,11 +490,15 @@ struct Runner {
 };
 
 bool Runner::ReadProperty(GameObject* g, const std::string& prop, std::string* out) {
-  // Registered fields that hold plain values are readable through the templates' names
-  // only when the component offers them; the label text is the one scripts need most.
-  (void)g;
-  (void)prop;
-  (void)out;
+  if (prop == "text") {
+    if (auto* f = g->GetComponent<tv::InputField>()) { *out = f->text; return true; }
+    if (auto* t = g->GetComponentInChildren<tv::Text>(true)) { *out = t->text; return true; }
+    return false;
+  }
+  if (prop == "interactable") {
+    if (auto* s = g->GetComponent<tv::Selectable>()) { *out = s->interactable ? "true" : "false"; return true; }
+    return false;
+  }
   return false;
 }
 
@@ -528,7 +535,6 @@ bool Parse(const std::string& text, Script* out, std::string* error) {
 Result Run(const Script& script, Game& game, const std::function<void(const std::string&)>& onEvent) {
   Runner r{game, onEvent, {}, 0, false, false, {}};
   int id = GameEvents::AddListener([&r](const std::string& name, const nlohmann::json& detail) {
-    if (name == "START_LEVEL") r.OnLevelStart();
     r.seen.insert(name);
     if (name == "WRONG") ++r.wrong;
     if (name == "RIGHT") r.right = true;

@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-color-emoji
+  clang-14 libclang-rt-14-dev xvfb
 )
 if [ "${TOLVARY_SETUP_EXTRA:-}" != "" ]; then
   # shellcheck disable=SC2206

@@ -19,10 +19,13 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktra
 (cd "$root/build-asan" && ctest -j "$jobs" --output-on-failure 2>&1 | tail -n 40) || status=1
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-if [ -x "$root/build-test/tolvary_bench" ]; then
+if [ -x "$root/build-test/bench/tolvary_bench" ]; then
   echo "== benchmarks (short)"
-  "$root/build-test/tolvary_bench" --short || status=1
+  "$root/build-test/bench/tolvary_bench" --short || status=1
 fi
+
+echo "== fuzzing (short)"
+"$root/scripts/fuzz.sh" "${TOLVARY_FUZZ_SECONDS:-10}" || status=1
 
 echo "== tests"
 (cd "$root/build-test" && ctest -j "$jobs" --output-on-failure) || status=1

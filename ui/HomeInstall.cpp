@@ -27,6 +27,10 @@ void InstallHomeSceneHooks() {
     else if (DataManager::OnVibration()) tv::Device::Vibrate();
   };
   h.checkShowRate = [](int level) { if (HomeScene* s = HomeScene::Instance()) s->CheckShowRate(level); };
+  h.sharedQuestionText = []() -> tv::GameObject* {
+    HomeScene* s = HomeScene::Instance();
+    return s && s->txtQuestion ? s->txtQuestion->gameObject() : nullptr;
+  };
 }
 
 GameRoots BuildHomeGameScene(HomeScene** home) {

@@ -15,10 +15,13 @@
 #include "levels/framework/MusicManager.h"
 #include "localization/Localization.h"
 #include "ui/ConfirmBox.h"
+#include "ui/DailyRewardPanel.h"
 #include "ui/LevelButton.h"
 #include "ui/PopupParent.h"
 #include "ui/QuitBox.h"
 #include "ui/RateBox.h"
+#include "ui/RewardReceivedBox.h"
+#include "ui/SkipBox.h"
 
 namespace {
 
@@ -194,7 +197,11 @@ void HomeScene::OnClickUseHintSkipLevel() {
     openSkipBox();
     return;
   }
-  // Stand-in until the skip box exists: the same offer as a message.
+  if (SkipBox* skip = SkipBox::Setup()) {
+    skip->Show();
+    return;
+  }
+  // Without the skip box's template: the same offer as a message.
   if (ConfirmBox* box = ConfirmBox::Setup())
     box->AddMessageYesNo(Localization::Get("s_Noti"), Localization::Get("lb_skip_message"),
                          [] { if (GameController* gc = GC()) gc->UseHint(2, ReasonUseHint::SkipLevel); }, [] {});
@@ -202,7 +209,7 @@ void HomeScene::OnClickUseHintSkipLevel() {
 
 void HomeScene::OnClickTask() {
   if (openDailyReward) openDailyReward();
-  else GameHooks::Call(GameHooks::Get().showDailyReward, "showDailyReward");
+  else if (!DailyRewardPanel::Setup()) GameHooks::Call(GameHooks::Get().showDailyReward, "showDailyReward");
 }
 
 void HomeScene::OnClickLanguage() {
@@ -266,6 +273,16 @@ void HomeScene::ShowHand(tv::Transform* target) {
   hand->gameObject()->SetActive(true);
   hand->SetAsLastSibling();
   hand->SetPosition(target->position());
+  // The hand hangs below its fingertip, to the right; on the right half of the screen it is
+  // the mirrored hand, hanging to the left, so that it stays on the screen.
+  const bool mirrored = target->position().x > 0;
+  if (tv::Image* img = hand->gameObject()->GetComponent<tv::Image>()) img->sprite = mirrored ? kHandLeftSprite : kHandSprite;
+  tv::Vec2 pivot = hand->pivot();
+  const float px = mirrored ? 1.f - kHandTipX : kHandTipX;
+  if (pivot.x != px) {
+    hand->SetPivot({px, pivot.y});
+    hand->SetPosition(target->position());
+  }
   tv::Timers::Cancel(rt_->_disposeHand);
   rt_->_disposeHand = tv::Timers::After(this, kHandSeconds, [this] {
     if (hand) hand->gameObject()->SetActive(false);
@@ -280,6 +297,11 @@ void HomeScene::DisableHand() {
   if (hand) hand->gameObject()->SetActive(false);
   tv::Timers::Cancel(rt_->_disposeHand);
   rt_->_disposeHand = 0;
+}
+
+bool HomeScene::HandMirrored() const {
+  tv::Image* img = hand ? hand->gameObject()->GetComponent<tv::Image>() : nullptr;
+  return img && img->sprite == kHandLeftSprite;
 }
 
 bool HomeScene::HandShown() const { return hand && hand->gameObject()->activeSelf(); }
@@ -343,6 +365,8 @@ void HomeScene::ShareReward() {
   DataManager::AddHint(1);
   if (showRewardReceived) {
     showRewardReceived(1);
+  } else if (RewardReceivedBox* received = RewardReceivedBox::Setup()) {
+    received->ShowByWatchVideo(1);
   } else if (ConfirmBox* box = ConfirmBox::Setup()) {
     box->AddMessageYes(Localization::Get("s_Noti"),
                        FormatText(Localization::Get("lb_reward_hint"), {NumberText(1)}), nullptr);
@@ -445,6 +469,7 @@ TOLVARY_COMPONENT(HomeScene, BaseScenes,
     .Field("txtHintHome", &HomeScene::txtHintHome)
     .Field("txtTotalTimePlay", &HomeScene::txtTotalTimePlay)
     .Field("txtLevelName", &HomeScene::txtLevelName)
+    .Field("txtQuestion", &HomeScene::txtQuestion)
     .Field("hand", &HomeScene::hand)
     .Field("BoundTop", &HomeScene::BoundTop)
     .Field("BoundBottom", &HomeScene::BoundBottom)

@@ -28,6 +28,10 @@ class LevelButton;
 class HomeScene : public BaseScenes {
  public:
   static constexpr float kHandSeconds = 2.f;
+  static constexpr const char* kHandSprite = "hand";
+  static constexpr const char* kHandLeftSprite = "hand_left";
+  static constexpr float kHandTipX = 0.46f;  // the fingertip across the hand sprite
+  bool HandMirrored() const;
   static constexpr float kToastSeconds = 2.f;
   static constexpr float kSharePulseSeconds = 0.4f;
   static constexpr const char* kShareFlag = "on_share_add_hint";
@@ -38,11 +42,11 @@ class HomeScene : public BaseScenes {
   static HomeScene* Instance();
 
   // Screens that are not part of this scene plug in here; unset, a stand-in runs (see each).
-  // The skip offer (default: a yes/no message that skips for 2 hints).
+  // The skip offer (default: SkipBox; without its template, a yes/no message that skips for 2 hints).
   static inline std::function<void()> openSkipBox;
-  // The daily reward panel (default: the daily-reward hook).
+  // The daily reward panel (default: DailyRewardPanel, else the daily-reward hook).
   static inline std::function<void()> openDailyReward;
-  // The reward-received popup for `amount` hints (default: a message box).
+  // The reward-received popup for `amount` hints (default: RewardReceivedBox, else a message box).
   static inline std::function<void(int amount)> showRewardReceived;
 
   // ---- Scene values ----
@@ -54,6 +58,7 @@ class HomeScene : public BaseScenes {
   tv::Ref<tv::Text> txtHintHome;       // the home panel's counter
   tv::Ref<tv::Text> txtTotalTimePlay;  // optional: the level's clock
   tv::Ref<tv::Text> txtLevelName;      // optional: the level bar's "Level N"
+  tv::Ref<tv::Text> txtQuestion;       // the question under the level bar (levels without their own)
   tv::Ref<tv::Transform> hand;
   tv::Ref<tv::Transform> BoundTop, BoundBottom, BoundLeft, BoundRight;
   tv::Ref<tv::Image> imgSound, imgMusic, imgVibration;

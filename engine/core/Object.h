@@ -71,6 +71,7 @@ struct RuntimeOnly {
   T* operator->() { return &value; }
   const T* operator->() const { return &value; }
   T& operator*() { return value; }
+  const T& operator*() const { return value; }
 };
 
 }  // namespace tv

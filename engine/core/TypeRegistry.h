@@ -156,12 +156,9 @@ class StructBinder {
     std::string name;
     std::function<bool(S&, const Json&, LoadContext&)> read;
     std::function<void(S&, const RemapFn&)> remap;
+    std::function<void(const S&, std::vector<Object*>&)> refs;
   };
-  template <class F> StructBinder& Field(const char* name, F S::*member) {
-    fields.push_back(Binder{name, [member](S& s, const Json& j, LoadContext& ctx) { return ReadField(j, s.*member, ctx); },
-                            [member](S& s, const RemapFn& r) { RemapField(s.*member, r); }});
-    return *this;
-  }
+  template <class F> StructBinder& Field(const char* name, F S::*member);
   std::vector<Binder> fields;
 };
 
@@ -326,7 +323,18 @@ template <class F> void CollectRefs(const F& v, std::vector<Object*>& out) {
       for (auto& e : v) CollectRefs(e, out);
   } else if constexpr (detail::IsMap<F>::value) {
     for (auto& [k, e] : v) CollectRefs(e, out);
+  } else if constexpr (detail::HasStructInfo<F>::value) {
+    for (auto& f : StructInfo<F>::Get().fields) f.refs(v, out);
   }
+}
+
+template <class S>
+template <class F>
+StructBinder<S>& StructBinder<S>::Field(const char* name, F S::*member) {
+  fields.push_back(Binder{name, [member](S& s, const Json& j, LoadContext& ctx) { return ReadField(j, s.*member, ctx); },
+                          [member](S& s, const RemapFn& r) { RemapField(s.*member, r); },
+                          [member](const S& s, std::vector<Object*>& out) { CollectRefs(s.*member, out); }});
+  return *this;
 }
 
 template <class T>

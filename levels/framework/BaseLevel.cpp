@@ -44,9 +44,14 @@ void BaseLevel::UpdateText() {
 }
 
 void BaseLevel::SetQuestionText(const std::string& text, const std::vector<std::string>& args) {
-  if (!QuestionText) return;
+  // A level that lays out its own question uses it and hides the screen's shared one;
+  // every other level's question goes to the shared label under the top bar.
+  tv::GameObject* shared = H().sharedQuestionText ? H().sharedQuestionText() : nullptr;
+  tv::GameObject* target = QuestionText ? QuestionText.get() : shared;
+  if (shared) shared->SetActive(target == shared);
+  if (!target) return;
   *questionKey_ = text;
-  GameHooks::Call(H().setLocalizedText, "setLocalizedText", QuestionText.get(), text, args);
+  GameHooks::Call(H().setLocalizedText, "setLocalizedText", target, text, args);
 }
 
 void BaseLevel::SetNameText(const std::string& text, const std::vector<std::string>& args) {

@@ -75,7 +75,7 @@ TEST(LocalizationContent, ShippedTableIsCompleteInBothLanguages) {
   ASSERT_EQ(t.languages(), (std::vector<std::string>{"English", "Persian"}));
   for (const char* key : {"gamename", "lb_level", "lb_day", "lb_share_title_1", "s_Noti", "s_NoConnect", "s_AdFailed",
                           "s_TryAgain", "s_make_game_better", "noti_play_1", "noti_play_2", "noti_play_3", "English",
-                          "Persian", "ques_level_1", "hint_level_1", "tips_level_1"})
+                          "Persian", "ques_level_900", "hint_level_900", "tips_level_900"})
     EXPECT_TRUE(t.HasKey(key)) << key;
   for (const std::string& key : t.Keys()) {
     const std::string en = *t.Find(key, 0), fa = *t.Find(key, 1);

@@ -177,6 +177,8 @@ TEST_F(HomeTest, TheHandPointsAtTheHintCounterForTwoSeconds) {
   tv::Vec3 hand = home->hand->position(), target = home->txtHint->transform()->position();
   EXPECT_NEAR(hand.x, target.x, 1e-4f);
   EXPECT_NEAR(hand.y, target.y, 1e-4f);
+  // The counter is near the right edge: the hand is mirrored to stay on the screen.
+  EXPECT_TRUE(home->HandMirrored());
   StepSeconds(1.5f);
   EXPECT_TRUE(home->HandShown());
   // A new request restarts the two seconds.

@@ -49,13 +49,21 @@ TEST_F(HomePreview, EveryScreenInBothLanguages) {
     gc->StartLevel(1);
     Step(3);
     GameHooks::Get().setTimePlayUI(83);
+    GameHooks::Get().suggestHint();
+    EXPECT_TRUE(home->HandMirrored());
+    tv::Device::ShareText("preview");
+    Step();
     EXPECT_GT(Shot("level" + suffix), 4);
+    GameHooks::Get().disableHand();
     home->OnClickHome();
     Step(2);
     EXPECT_GT(Shot("home" + suffix), 4);
     home->OnClickLevels();
     Step(3);
     EXPECT_GT(Shot("levels" + suffix), 4);
+    home->contentLevelUI->SetLocalPosition({0, 1500, 0});  // the end of the grid: the coming-soon tile
+    Step();
+    EXPECT_GT(Shot("levels_end" + suffix), 4);
     home->OnClickSettings();
     Step(3);
     EXPECT_GT(Shot("settings" + suffix), 4);

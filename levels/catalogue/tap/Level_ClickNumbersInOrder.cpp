@@ -19,6 +19,16 @@ tv::Text* Level_ClickNumbersInOrder::TextOf(int i) const {
 
 void Level_ClickNumbersInOrder::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
+  tap::LocalizeDigits(gameObject());
+  // The grid is read like the question's language: in Persian each row runs from the right.
+  if (tap::RightToLeft()) {
+    for (int i = 0; i < static_cast<int>(kNumbers.size()); ++i)
+      if (tv::Button* b = ButtonOf(i)) {
+        tv::Transform* t = b->transform();
+        tv::Vec2 p = t->anchoredPosition();
+        t->SetAnchoredPosition({-p.x, p.y});
+      }
+  }
   for (int i = 0; i < static_cast<int>(kNumbers.size()); ++i) {
     tap::Wire(ButtonOf(i), [this, i] {
       if (*countClick < static_cast<int>(orderNums->size())) tap::Show(TextOf(i), std::to_string(*countClick + 1));

@@ -13,6 +13,7 @@ tv::Button* Level_ClickNumbersToSum::ButtonOf(int index) const {
 
 void Level_ClickNumbersToSum::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
+  tap::LocalizeDigits(gameObject());
   *resultAnswer = 10;
   ResetCounts();
   for (int i = 0; i < static_cast<int>(kValues.size()); ++i) {

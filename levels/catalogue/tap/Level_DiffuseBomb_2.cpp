@@ -31,6 +31,7 @@ void Level_DiffuseBomb_2::OnFrame() {
   ShowTime();
   if (*timeReset <= 0) {
     *isDone = true;
+    if (txtTime) txtTime->color = {0.41f, 0.94f, 0.68f, 1};  // the clock goes green: defused
     RightAnswer();
   }
 }

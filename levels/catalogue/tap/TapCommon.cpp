@@ -4,6 +4,8 @@
 
 namespace tap {
 
+bool RightToLeft() { return Localization::IsPersian(); }
+
 std::string Digits(const std::string& text) {
   return Localization::IsPersian() ? PersianDigitsOutsideTags(text) : text;
 }
@@ -11,7 +13,10 @@ std::string Digits(const std::string& text) {
 void LocalizeDigits(tv::GameObject* root) {
   if (!root) return;
   root->ForEachInTree([](tv::GameObject* g) {
-    for (tv::Text* t : g->GetComponents<tv::Text>()) t->SetText(Digits(t->text));
+    for (tv::Text* t : g->GetComponents<tv::Text>()) {
+      const bool number = !t->text.empty() && t->text.find_first_not_of("0123456789 /") == std::string::npos;
+      if (number) t->SetText(Digits(t->text));
+    }
   });
 }
 

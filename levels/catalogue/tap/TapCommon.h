@@ -17,6 +17,9 @@ inline void Wire(tv::Button* b, std::function<void()> fn, bool replacing = false
   b->onClick.AddListener(std::move(fn));
 }
 
+// True while the game speaks a right-to-left language (Persian): reading order runs from the right.
+bool RightToLeft();
+
 // The text as the player reads it: Persian digits while the game speaks Persian.
 std::string Digits(const std::string& text);
 
@@ -25,7 +28,7 @@ inline void Show(tv::Text* t, const std::string& text) {
   if (t) t->SetText(Digits(text));
 }
 
-// Every label under `root` with its digits as the player reads them (number buttons, goals).
+// Every number label under `root` (digits, spaces and '/') in the player's digits.
 void LocalizeDigits(tv::GameObject* root);
 
 }  // namespace tap

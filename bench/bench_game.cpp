@@ -1,0 +1,406 @@
+// The game as a player meets it, over whatever the level registry holds:
+//  - cold start of the real `tolvary` to its first interactive level frame, headless and in a
+//    window, each run next to a bare SDL program that only opens a window, creates a renderer
+//    and presents one frame (the ratio of the medians is the figure);
+//  - level switch (destroy + instantiate + first frame, drawn) for every level;
+//  - logic time per frame for every level while its solution plays;
+//  - a full frame (step + draw) in the software renderer at 540x960;
+//  - peak resident memory over one playthrough of every level, and its growth over ten.
+// The window case needs a display: without DISPLAY it starts its own Xvfb when there is one.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/DataManager.h"
+#include "core/GameController.h"
+#include "core/Startup.h"
+#include "devtools/Boot.h"
+#include "devtools/Monkey.h"
+#include "devtools/PlayScript.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "harness.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using SteadyClock = std::chrono::steady_clock;
+
+namespace {
+
+std::string MakeTempDir(const char* tag) {
+  std::string pattern = (fs::temp_directory_path() / (std::string(tag) + "-XXXXXX")).string();
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
+
+// ---- child processes ------------------------------------------------------------
+
+// The environment of this process with some variables set (value "") or removed (null).
+std::vector<std::string> Environment(const std::vector<std::pair<std::string, const char*>>& changes) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string kv = *e;
+    bool changed = false;
+    for (auto& [k, v] : changes)
+      if (kv.compare(0, k.size() + 1, k + "=") == 0) changed = true;
+    if (!changed) env.push_back(kv);
+  }
+  for (auto& [k, v] : changes)
+    if (v) env.push_back(k + "=" + v);
+  return env;
+}
+
+std::vector<char*> CStrings(std::vector<std::string>& v) {
+  std::vector<char*> out;
+  for (auto& s : v) out.push_back(s.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+// Runs a program until it prints a line containing `marker`; returns the microseconds from
+// the spawn to that line, or -1 (not started, exited early or 30 s passed). The program is
+// then left to quit by itself (killed after 10 s).
+double TimeToMarker(std::vector<std::string> args, std::vector<std::string> env, const std::string& marker) {
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return -1;
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv = CStrings(args), envp = CStrings(env);
+  pid_t pid = 0;
+  auto t0 = SteadyClock::now();
+  int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&fa);
+  close(out[1]);
+  double us = -1;
+  if (rc == 0) {
+    std::string seen;
+    char buf[4096];
+    for (;;) {
+      double waited = std::chrono::duration<double>(SteadyClock::now() - t0).count();
+      if (waited > 30) break;
+      pollfd p{out[0], POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      ssize_t n = read(out[0], buf, sizeof buf);
+      if (n <= 0) break;
+      seen.append(buf, static_cast<size_t>(n));
+      if (seen.find(marker) != std::string::npos) {
+        us = std::chrono::duration<double, std::micro>(SteadyClock::now() - t0).count();
+        break;
+      }
+    }
+    for (int i = 0; i < 1000; ++i) {  // up to 10 s to quit
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) { pid = 0; break; }
+      usleep(10000);
+    }
+    if (pid) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  close(out[0]);
+  return us;
+}
+
+// An Xvfb server of this bench's own (stopped at the end of the case), for the window case
+// when there is no display.
+struct OwnDisplay {
+  pid_t pid = 0;
+  std::string display;
+  bool Start() {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                                     "-nolisten", "tcp"};
+    std::vector<char*> argv = CStrings(args);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    int rc = posix_spawnp(&pid, "Xvfb", &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(fds[1]);
+    if (rc != 0) { pid = 0; close(fds[0]); return false; }
+    std::string num;
+    char c;
+    pollfd p{fds[0], POLLIN, 0};
+    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') num += c;
+    close(fds[0]);
+    if (num.empty()) { Stop(); return false; }
+    display = ":" + num;
+    return true;
+  }
+  void Stop() {
+    if (!pid) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+  }
+  ~OwnDisplay() { Stop(); }
+};
+
+void ColdStart(bench::Context& ctx, bool window) {
+  const std::string mode = window ? "window" : "headless";
+  std::vector<std::pair<std::string, const char*>> envChanges = {{"SDL_AUDIODRIVER", "dummy"}};
+  OwnDisplay own;
+  std::string note = window ? "" : "software renderer";
+  if (window) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+      if (!own.Start()) {
+        ctx.ReportValue("cold start, " + mode + ": game / bare SDL", 0, "x", 1.5, true,
+                        "skipped: no display and no Xvfb");
+        return;
+      }
+      envChanges.push_back({"DISPLAY", own.display.c_str()});
+      note = "Xvfb (started by the bench)";
+    } else {
+      note = std::string("DISPLAY ") + display;
+    }
+    envChanges.push_back({"SDL_VIDEODRIVER", nullptr});
+  } else {
+    envChanges.push_back({"SDL_VIDEODRIVER", "dummy"});
+  }
+  std::vector<std::string> env = Environment(envChanges);
+  std::vector<double> game, bare;
+  int runs = ctx.shortRun ? 3 : 15;
+  for (int i = 0; i < runs; ++i) {
+    // Side by side: one of each per round, each game run with a new save folder.
+    std::string data = MakeTempDir("tolvary-bench-cold");
+    std::vector<std::string> args = {TOLVARY_BENCH_GAME, "--exit-after-first-level-frame", "--data-dir", data};
+    if (!window) args.insert(args.begin() + 1, "--headless");
+    double g = TimeToMarker(args, env, "first level frame");
+    double b = TimeToMarker({TOLVARY_BENCH_BARE_SDL}, env, "presented");
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    if (g < 0 || b < 0) {
+      ctx.ReportValue("cold start, " + mode + ": game / bare SDL", 0, "x", 1.5, true,
+                      g < 0 ? "the game did not reach a level frame" : "the bare SDL program failed");
+      return;
+    }
+    game.push_back(g);
+    bare.push_back(b);
+  }
+  ctx.Report("cold start, " + mode + ": game", game, 0, "to the first interactive level frame");
+  ctx.Report("cold start, " + mode + ": bare SDL", bare, 0, "window + renderer + one present");
+  ctx.ReportValue("cold start, " + mode + ": game / bare SDL", bench::Median(game) / bench::Median(bare), "x", 1.5,
+                  true, note + ", medians");
+}
+
+// ---- the game in this process -----------------------------------------------------
+
+// Times every logic frame (from the first system's PreUpdate to the last one's EndOfFrame)
+// and, when asked, draws every Nth frame after the logic.
+struct FrameClock {
+  struct Begin : tv::System {
+    FrameClock* c;
+    explicit Begin(FrameClock* owner) : c(owner) {}
+    void PreUpdate() override { c->t0 = SteadyClock::now(); }
+    int Order() const override { return INT_MIN; }
+  };
+  struct End : tv::System {
+    FrameClock* c;
+    explicit End(FrameClock* owner) : c(owner) {}
+    void EndOfFrame() override {
+      if (c->samples) c->samples->push_back(std::chrono::duration<double, std::micro>(SteadyClock::now() - c->t0).count());
+      if (c->drawEvery > 0 && ++c->frame % c->drawEvery == 0) c->Draw();
+    }
+    int Order() const override { return INT_MAX; }
+  };
+  SteadyClock::time_point t0;
+  std::vector<double>* samples = nullptr;
+  int drawEvery = 0, frame = 0;
+  Begin begin{this};
+  End end{this};
+  FrameClock() {
+    tv::World::Get().AddSystem(&begin);
+    tv::World::Get().AddSystem(&end);
+  }
+  ~FrameClock() {
+    tv::World::Get().RemoveSystem(&begin);
+    tv::World::Get().RemoveSystem(&end);
+  }
+  static void Draw() {
+    tv::Renderer& r = tv::Renderer::Instance();
+    r.BeginFrame(tv::Color(0.96f, 0.94f, 0.90f));
+    tv::RenderSystem::Draw();
+    r.EndFrame();
+  }
+};
+
+double StatusMB(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::strlen(field)) / 1024.0;  // kB
+  return 0;
+}
+
+std::string ReadText(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+struct Level {
+  quality::LevelScript info;
+  playscript::Script script;
+  bool hasScript = false;
+};
+
+// One playthrough: every level's solution (a level without one gets two seconds of frames).
+// Returns the first failure ("" when every solution passed).
+std::string Playthrough(GameController* gc, std::vector<Level>& levels, FrameClock& clock,
+                        std::vector<std::vector<double>>* logic) {
+  std::string failure;
+  playscript::Game game = quality::ScriptGame(gc);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    clock.samples = logic ? &(*logic)[i] : nullptr;
+    if (levels[i].hasScript) {
+      playscript::Result r = playscript::Run(levels[i].script, game, nullptr);
+      if (!r.ok && failure.empty()) failure = levels[i].info.templateName + ": " + r.failure;
+    } else {
+      game.startLevel(levels[i].info.id);
+      tv::World::Get().Advance(120);
+    }
+    clock.samples = nullptr;
+  }
+  return failure;
+}
+
+}  // namespace
+
+BENCHMARK_CASE("game: cold start") {
+  ColdStart(ctx, false);
+  ColdStart(ctx, true);
+}
+
+BENCHMARK_CASE("game: levels") {
+  tv::Log::SetConsole(false);
+  std::string data = MakeTempDir("tolvary-bench-game");
+  tv::PrefStore::Instance().Open(data);
+  if (!tv::Renderer::Instance().Init(true, 540, 960)) {
+    ctx.ReportValue("game: levels", 0, "ms", 0, true, "renderer init failed");
+    return;
+  }
+  InstallGame(true);
+  GameRoots roots = StartHeadlessGame();
+  GameController* gc = roots.controller;
+  std::vector<Level> levels;
+  for (const quality::LevelScript& ls : quality::RegistryScripts(TOLVARY_BENCH_SCRIPTS)) {
+    Level l{ls, {}, false};
+    std::string err;
+    if (!ls.script.empty() && playscript::Parse(ReadText(ls.script), &l.script, &err)) l.hasScript = true;
+    levels.push_back(std::move(l));
+  }
+  int highest = 1;
+  for (auto& l : levels) highest = std::max(highest, l.info.id);
+  {
+    FrameClock clock;
+    // Memory: one playthrough drawn every 4th frame (the sprite and text caches fill as they
+    // would), then more; the logic figures come from the first.
+    std::vector<std::vector<double>> logic(levels.size());
+    double rssBefore = StatusMB("VmRSS:");
+    clock.drawEvery = 4;
+    std::string failure = Playthrough(gc, levels, clock, &logic);
+    double peak = StatusMB("VmHWM:"), rssFirst = StatusMB("VmRSS:");
+    int rounds = ctx.shortRun ? 3 : 10;
+    std::string trail = std::to_string(static_cast<int>(rssFirst));
+    for (int k = 2; k <= rounds; ++k) {
+      Playthrough(gc, levels, clock, nullptr);
+      trail += " " + std::to_string(static_cast<int>(StatusMB("VmRSS:")));
+    }
+    double rssLast = StatusMB("VmRSS:");
+    clock.drawEvery = 0;
+
+    std::vector<double> all;
+    size_t worst = 0;
+    double worstP99 = -1;
+    for (size_t i = 0; i < levels.size(); ++i) {
+      if (!levels[i].hasScript) continue;
+      size_t slowest = static_cast<size_t>(std::max_element(logic[i].begin(), logic[i].end()) - logic[i].begin());
+      char note[160];
+      std::snprintf(note, sizeof note, "%zu frames of its solution; slowest: frame %zu, %.2f ms", logic[i].size(),
+                    slowest + 1, logic[i].empty() ? 0.0 : logic[i][slowest] / 1000);
+      ctx.Report("logic per frame: " + levels[i].info.templateName, logic[i], 1000, note);
+      all.insert(all.end(), logic[i].begin(), logic[i].end());
+      double p = bench::Percentile(logic[i], 0.99);
+      if (p > worstP99) { worstP99 = p; worst = i; }
+    }
+    int missing = 0;
+    for (auto& l : levels) missing += l.hasScript ? 0 : 1;
+    if (!all.empty())
+      ctx.Report("logic per frame: every level", all, 1000,
+                 "worst " + levels[worst].info.templateName + (missing ? ", " + std::to_string(missing) + " without a solution" : ""));
+    ctx.ReportValue("memory: peak RSS, one playthrough", peak, "MB", 120, true,
+                    std::to_string(levels.size()) + " levels, " + std::to_string(static_cast<int>(rssBefore)) +
+                        " MB before" + (failure.empty() ? "" : "; a solution failed: " + failure.substr(0, 60)));
+    ctx.ReportValue("memory: RSS growth, playthrough 1 to " + std::to_string(rounds), rssLast - rssFirst, "MB", 1, true,
+                    "MB after each: " + trail);
+  }
+
+  // Level switch: destroy the current level, instantiate the next, run and draw its first
+  // frame. One switch to each level first parses its template and rasterises its sprites.
+  std::vector<double> cold, allSwitch, fullFrame;
+  int iterations = ctx.Iterations(40);
+  for (auto& l : levels) {
+    DataManager::SetLevelUnlocked(highest);
+    auto doSwitch = [&] {
+      gc->StartLevel(l.info.id);
+      tv::World::Get().Step(tv::Time::kFrameStep);
+      FrameClock::Draw();
+    };
+    tv::Templates::ClearCache();
+    auto c = ctx.Sample(1, doSwitch);
+    cold.insert(cold.end(), c.begin(), c.end());
+    auto s = ctx.Sample(iterations, doSwitch);
+    ctx.Report("level switch: " + l.info.templateName, s, 4000, "destroy + instantiate + first frame");
+    allSwitch.insert(allSwitch.end(), s.begin(), s.end());
+    // A full frame of the level at rest: step + draw in the software renderer.
+    auto f = ctx.Sample(ctx.Iterations(120), [] {
+      tv::World::Get().Step(tv::Time::kFrameStep);
+      FrameClock::Draw();
+    });
+    fullFrame.insert(fullFrame.end(), f.begin(), f.end());
+  }
+  if (!levels.empty()) {
+    ctx.Report("level switch: every level", allSwitch, 4000, "");
+    ctx.Report("level switch: first time (template parsed)", cold, 0, "every level");
+    ctx.Report("full frame, software 540x960: every level", fullFrame, 8000, "step + draw, at rest");
+  }
+  tv::World::Get().SendQuit();
+  tv::World::Get().Clear();
+  GameScenes::ResetForTests();
+  tv::Renderer::Instance().Shutdown();
+  tv::PrefStore::Instance().Close();
+  std::error_code ec;
+  fs::remove_all(data, ec);
+}

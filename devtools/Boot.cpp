@@ -1,0 +1,31 @@
+#include "devtools/Boot.h"
+
+#include <filesystem>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/World.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/ui/EventSystem.h"
+#include "levels/framework/FeedbackHooks.h"
+#include "localization/LocalizationHooks.h"
+#include "ui/HomeInstall.h"
+
+void InstallGame(bool headless) {
+  tv::Audio::Init(headless);
+  tv::PrefStore& store = tv::PrefStore::Instance();
+  tv::Device::SetDataDir(store.IsOpen() ? std::filesystem::path(store.Path()).parent_path().string() : std::string());
+  tv::Input::Install();
+  tv::EventSystem::Install();
+  InstallFeedbackHooks();
+  InstallLocalizationHooks();
+  InstallHomeScene();
+}
+
+GameRoots StartHeadlessGame() {
+  GameRoots roots = BuildHomeGameScene();
+  CreateFeedbackObjects();
+  tv::World::Get().Step();  // the controller's start sequence
+  return roots;
+}

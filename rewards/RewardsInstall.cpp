@@ -1,0 +1,39 @@
+#include "rewards/RewardsInstall.h"
+
+#include "core/DataManager.h"
+#include "core/GameHooks.h"
+#include "rewards/Backgrounds.h"
+#include "rewards/DailyReward.h"
+#include "rewards/RewardLucky.h"
+#include "rewards/RewardServices.h"
+#include "services/AdManager.h"
+#include "ui/CongratulationPanel.h"
+#include "ui/DailyRewardPanel.h"
+#include "ui/HintPanel.h"
+#include "ui/HomeScene.h"
+#include "ui/MoreHintPanel.h"
+#include "ui/RewardLuckyBox.h"
+#include "ui/RewardReceivedBox.h"
+#include "ui/SkipBox.h"
+
+void InstallRewards() {
+  RewardServices::showRewarded = [](RewardServices::Action success, RewardServices::Action fail) {
+    if (AdManager* ads = AdManager::Instance()) ads->ShowRewarded(std::move(success), std::move(fail));
+    else if (fail) fail();
+  };
+  GameHooks& h = GameHooks::Get();
+  h.showCongratulation = [](const std::string& tip) { CongratulationPanel::Setup(tip); };
+  h.showHintPanel = [](const std::string& hint) { HintPanel::Setup(hint); };
+  h.showMoreHintPanel = [] { MoreHintPanel::Setup(); };
+  h.showLuckyBoxClaim = [] { if (RewardLuckyBox* box = RewardLuckyBox::Setup()) box->ShowClaim(); };
+  h.showLuckyBox = [] { if (RewardLuckyBox* box = RewardLuckyBox::Setup()) box->ShowEndGame(); };
+  h.showDailyReward = [] { DailyReward::ShowDailyReward(); };
+  h.initLuckyInLevel = [] { if (RewardLuckyGame* lucky = RewardLuckyGame::Instance()) lucky->InitState(); };
+  h.setBG = [](int index) { ApplyBackground(index); };
+
+  HomeScene::openSkipBox = [] { if (SkipBox* box = SkipBox::Setup()) box->Show(); };
+  HomeScene::openDailyReward = [] { DailyRewardPanel::Setup(); };
+  HomeScene::showRewardReceived = [](int amount) {
+    if (RewardReceivedBox* box = RewardReceivedBox::Setup()) box->ShowByWatchVideo(amount);
+  };
+}

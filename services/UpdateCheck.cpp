@@ -1,0 +1,331 @@
+#include "services/UpdateCheck.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Config.h"
+#include "core/DataManager.h"
+#include "core/GameController.h"
+#include "core/StringHelper.h"
+#include "core/TimeManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "services/UpdateNewVersionBox.h"
+
+namespace {
+
+constexpr int kMaxDepth = 32;
+constexpr size_t kMaxLoggedBody = 2000;
+
+struct Settings {
+  bool overridden = false;
+  std::string addressTemplate;
+  HttpGetFn get;
+};
+Settings& S() {
+  static Settings s;
+  return s;
+}
+
+tv::Ref<UpdateCheck> running;
+
+std::string Red(const std::string& s) { return StringHelper::StringColor(s, ColorString::red); }
+
+// Deepest nesting of arrays and objects outside strings (the parser is not asked to build
+// anything deeper than a reply can be).
+bool NestingWithin(const std::string& body, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : body) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    else if (c == '[' || c == '{') { if (++depth > limit) return false; }
+    else if (c == ']' || c == '}') --depth;
+  }
+  return true;
+}
+
+bool ReadInt(const nlohmann::json& obj, const char* name, int* out) {
+  auto it = obj.find(name);
+  if (it == obj.end() || it->is_null()) return true;
+  if (it->is_number_unsigned()) {
+    auto v = it->get<unsigned long long>();
+    if (v > static_cast<unsigned long long>(std::numeric_limits<int>::max())) return false;
+    *out = static_cast<int>(v);
+    return true;
+  }
+  if (it->is_number_integer()) {
+    auto v = it->get<long long>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    *out = static_cast<int>(v);
+    return true;
+  }
+  if (it->is_number_float()) {
+    double d = it->get<double>();
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) ||
+        d != static_cast<double>(static_cast<long long>(d)))
+      return false;
+    *out = static_cast<int>(d);
+    return true;
+  }
+  return false;
+}
+
+bool ReadString(const nlohmann::json& obj, const char* name, std::string* out) {
+  auto it = obj.find(name);
+  if (it == obj.end() || it->is_null()) return true;
+  if (!it->is_string()) return false;
+  *out = it->get<std::string>();
+  return true;
+}
+
+std::string UrlEncode(const std::string& s) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : s) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+bool IsHttpUrl(const std::string& url) {
+  std::string head;
+  for (size_t i = 0; i < url.size() && i < 8; ++i) head += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+  return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
+}
+
+struct CurlBody {
+  std::string* body;
+  bool tooLarge = false;
+};
+
+size_t WriteBody(char* data, size_t size, size_t n, void* user) {
+  auto* b = static_cast<CurlBody*>(user);
+  size_t len = size * n;
+  if (b->body->size() + len > UpdateCheck::kMaxBodyBytes) {
+    b->tooLarge = true;
+    return 0;  // stops the transfer
+  }
+  b->body->append(data, len);
+  return len;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
+void CurlGlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+void UpdateStatus::Debug() const {
+  tv::Log::Info("status " + std::to_string(status) + " offset_show " + std::to_string(offset_show) + " title " + title +
+                " description " + description + " url_store_android " + url_store + " url_store_ios " + url_store_ios +
+                " version " + std::to_string(version));
+}
+
+bool ParseUpdateReply(const std::string& body, UpdateReply* out) {
+  if (!out || body.size() > UpdateCheck::kMaxBodyBytes || !NestingWithin(body, kMaxDepth)) return false;
+  nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return false;
+  auto it = j.find("update");
+  if (it == j.end() || !it->is_object()) return false;
+  const nlohmann::json& u = *it;
+  UpdateStatus s;
+  if (!ReadInt(u, "status", &s.status) || !ReadInt(u, "offset_show", &s.offset_show) ||
+      !ReadString(u, "title", &s.title) || !ReadString(u, "description", &s.description) ||
+      !ReadString(u, "url_store", &s.url_store) || !ReadString(u, "url_store_ios", &s.url_store_ios) ||
+      !ReadInt(u, "version", &s.version))
+    return false;
+  *out = std::move(s);
+  return true;
+}
+
+HttpResult CurlGet(const std::string& url, const std::atomic<bool>& cancel) {
+  HttpResult r;
+  if (!IsHttpUrl(url)) {
+    r.networkError = true;
+    r.error = url.empty() ? "no address: the update check has nowhere to go" : "refused: only http and https are fetched";
+    return r;
+  }
+  CurlGlobalInit();
+  CURL* c = curl_easy_init();
+  if (!c) {
+    r.networkError = true;
+    r.error = "no HTTP client";
+    return r;
+  }
+  char err[CURL_ERROR_SIZE] = {0};
+  CurlBody body{&r.body};
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, 15L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_USERAGENT, "Tolvary/00.00.01");
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, err);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancel));
+  CURLcode rc = curl_easy_perform(c);
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.httpStatus);
+  curl_easy_cleanup(c);
+  if (body.tooLarge) {
+    r.protocolError = true;
+    r.error = "reply too large";
+    r.body.clear();
+  } else if (rc != CURLE_OK) {
+    r.networkError = true;
+    r.error = err[0] ? err : curl_easy_strerror(rc);
+    r.body.clear();
+  } else if (r.httpStatus >= 400) {
+    r.protocolError = true;
+    r.error = "HTTP " + std::to_string(r.httpStatus);
+  }
+  return r;
+}
+
+// ---- the check --------------------------------------------------------------------------
+
+std::string UpdateCheck::AddressTemplate() {
+  if (S().overridden) return S().addressTemplate;
+  if (const char* env = std::getenv("TOLVARY_UPDATE_URL")) return env;
+  return Config::LINK_SERVER_GET_VERSION_UPDATE;
+}
+
+void UpdateCheck::SetAddressTemplate(const std::string* addressTemplate) {
+  S().overridden = addressTemplate != nullptr;
+  S().addressTemplate = addressTemplate ? *addressTemplate : std::string();
+}
+
+void UpdateCheck::SetHttpGet(HttpGetFn fn) { S().get = std::move(fn); }
+
+std::string UpdateCheck::FormatAddress(const std::string& t) {
+  if (t.empty()) return "";
+  const std::string values[6] = {
+      DataManager::TimeInstallGame().ToText(),
+      std::to_string(Config::VersionCodeAll),
+      tv::Device::DeviceUniqueIdentifier(),
+      tv::Device::SystemLanguage(),
+      std::to_string(Config::ID_GAME),
+      Config::package_name,
+  };
+  std::string out;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '{' && i + 2 < t.size() && t[i + 1] >= '0' && t[i + 1] <= '5' && t[i + 2] == '}') {
+      out += UrlEncode(values[t[i + 1] - '0']);
+      i += 2;
+    } else {
+      out += t[i];
+    }
+  }
+  return out;
+}
+
+UpdateCheck* UpdateCheck::Running() { return running.get(); }
+
+void UpdateCheck::GetDataUpdateVersion() {
+  if (running) {
+    tv::Log::Info("[Update] | a check is already running");
+    return;
+  }
+  tv::GameObject* host = nullptr;
+  if (GameController* gc = GameController::Instance()) host = gc->gameObject();
+  if (!host) host = tv::GameObject::Create("UpdateCheck");
+  UpdateCheck* check = host->AddComponent<UpdateCheck>();
+  running.Reset(check);
+  check->Begin(FormatAddress(AddressTemplate()));
+}
+
+void UpdateCheck::Begin(const std::string& url) {
+  Runtime& r = *rt_;
+  r.shared = std::make_shared<Shared>();
+  std::shared_ptr<Shared> shared = r.shared;
+  HttpGetFn get = S().get ? S().get : HttpGetFn(CurlGet);
+  if (!S().get) CurlGlobalInit();  // once, on the main thread
+  r.worker = std::thread([shared, get, url] {
+    shared->result = get(url, shared->cancel);
+    shared->done.store(true, std::memory_order_release);
+  });
+}
+
+void UpdateCheck::WaitForWorker() {
+  if (UpdateCheck* c = running.get())
+    if (c->rt_->worker.joinable()) c->rt_->worker.join();
+}
+
+void UpdateCheck::Update() {
+  Runtime& r = *rt_;
+  if (r.finished || !r.shared || !r.shared->done.load(std::memory_order_acquire)) return;
+  if (r.worker.joinable()) r.worker.join();
+  r.finished = true;
+  Finish();
+  if (running.get() == this) running.Reset();
+  tv::Destroy(this);
+}
+
+void UpdateCheck::Finish() {
+  const HttpResult& res = rt_->shared->result;
+  tv::Log::Info(res.error);
+  if (res.networkError || res.protocolError) {
+    tv::Log::Error(Red("[Update] | " + res.error));
+    return;
+  }
+  tv::Log::Info("POST " + (res.body.size() > kMaxLoggedBody ? res.body.substr(0, kMaxLoggedBody) + "…" : res.body));
+  UpdateStatus status;
+  if (!ParseUpdateReply(res.body, &status)) {
+    tv::Log::Error(Red("[Update] | the reply has no readable \"update\""));
+    return;
+  }
+  status.Debug();
+  SetUpdate(status);
+}
+
+void UpdateCheck::OnDestroy() {
+  Runtime& r = *rt_;
+  if (r.shared) r.shared->cancel.store(true);
+  if (r.worker.joinable()) r.worker.join();
+  if (running.get() == this) running.Reset();
+}
+
+void UpdateCheck::SetUpdate(const UpdateStatus& u) {
+  if (Config::VersionCodeAll >= u.version) return;
+  if (u.status == 2) {
+    if (UpdateNewVersionBox* box = UpdateNewVersionBox::Setup()) box->Show(u);
+    return;
+  }
+  if (u.status != 1) return;
+  if (DataManager::IsDontShowAgainPopupUpdate(u.version)) return;
+  if (TimeManager::CaculateTime(DataManager::LastTimeShowPopupUpdate(), tv::Clock::Now()) < u.offset_show) return;
+  if (UpdateNewVersionBox* box = UpdateNewVersionBox::Setup()) box->Show(u);
+}
+
+TOLVARY_COMPONENT(UpdateCheck, void);
