@@ -21,6 +21,8 @@
 #include "core/GameHooks.h"
 #include "core/Startup.h"
 #include "devtools/Boot.h"
+#include "services/AdNetwork.h"
+#include "devtools/Overlay.h"
 #include "devtools/PlayScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -44,7 +46,10 @@ namespace {
 
 const tv::Color kBackground{0.96f, 0.94f, 0.90f, 1};
 
-void InstallEngine(const Options& o) { InstallGame(o.headless); }
+void InstallEngine(const Options& o) {
+  InstallGame(o.headless, o.dev);
+  if (!o.ads.empty()) SetAdSimulation(o.ads);  // the command line wins over TOLVARY_ADS
+}
 
 bool LoadRegistry(DataLevels* out, std::vector<std::string>* errors) {
   return out->LoadFile(tv::ContentPath("levels.json"), errors);
@@ -62,6 +67,7 @@ std::string ReadFile(const std::string& path, bool* ok) {
 
 bool BootGame(const Options& o) {
   InstallEngine(o);
+  InstallDesktopOverlay();
   if (o.level > 0) DataManager::SetCurrentLevel(o.level);
   GameScenes::Load(GameScenes::kLoading);
   return true;
@@ -85,6 +91,7 @@ void DrawFrame() {
   tv::Renderer& r = tv::Renderer::Instance();
   r.BeginFrame(kBackground);
   tv::RenderSystem::Draw();
+  DrawDesktopOverlay();
   r.EndFrame();
 }
 
@@ -135,6 +142,7 @@ int RunPlayScriptFile(const Options& o) {
   game.level = [gc]() -> tv::Component* { return gc->currentLevel.get(); };
   game.levelNumber = [] { return DataManager::CurrentLevel(); };
   game.hints = [] { return DataManager::Hint(); };
+  game.setAds = [](const std::string& mode) { SetAdSimulation(mode); };
   game.setStore = [](const std::string& key, const std::string& value) {
     int i = 0;
     if (tv::ParseInt(value, &i)) tv::PrefStore::Instance().SetInt(key, i, true);

@@ -34,6 +34,7 @@ const char* HelpText() {
          "  --seed N               random seed of --monkey and --soak (default 1)\n"
          "  --exit-after-first-level-frame  quit once the first playable level frame is drawn\n"
          "  --dev                  developer shortcuts\n"
+         "  --ads ok|nofill|offline how the stand-in advert network behaves\n"
          "In the game press F1 for the keys that stand in for the phone's senses.\n";
 }
 
@@ -73,7 +74,12 @@ Options ParseOptions(int argc, char** argv) {
     else if (!std::strcmp(a, "--content")) { if ((v = need(i, a))) o.contentDir = v; }
     else if (!std::strcmp(a, "--script")) { if ((v = need(i, a))) { o.script = v; o.headless = true; } }
     else if (!std::strcmp(a, "--check-solutions")) { if ((v = need(i, a))) { o.checkSolutions = v; o.headless = true; } }
-    else if (!std::strcmp(a, "--lang")) {
+    else if (!std::strcmp(a, "--ads")) {
+      if ((v = need(i, a))) {
+        o.ads = v;
+        if (o.ads != "ok" && o.ads != "nofill" && o.ads != "offline") o.error = "--ads takes ok, nofill or offline";
+      }
+    } else if (!std::strcmp(a, "--lang")) {
       if ((v = need(i, a))) {
         o.lang = v;
         if (o.lang != "English" && o.lang != "Persian") o.error = "--lang takes English or Persian";

@@ -19,6 +19,7 @@ struct Options {
   std::string script;
   std::string checkSolutions;  // a folder of .play files
   std::string lang;
+  std::string ads;  // ok | nofill | offline: how the stand-in advert network behaves
   float monkeySeconds = 0;  // > 0: random input on every registry level for this long each
   std::string soak;         // a folder of .play files: scripted play until killed
   int seed = 1;

@@ -10,9 +10,10 @@
 #include "engine/ui/EventSystem.h"
 #include "levels/framework/FeedbackHooks.h"
 #include "localization/LocalizationHooks.h"
+#include "services/ServicesInstall.h"
 #include "ui/HomeInstall.h"
 
-void InstallGame(bool headless) {
+void InstallGame(bool headless, bool dev) {
   tv::Audio::Init(headless);
   tv::PrefStore& store = tv::PrefStore::Instance();
   tv::Device::SetDataDir(store.IsOpen() ? std::filesystem::path(store.Path()).parent_path().string() : std::string());
@@ -21,6 +22,7 @@ void InstallGame(bool headless) {
   InstallFeedbackHooks();
   InstallLocalizationHooks();
   InstallHomeScene();
+  InstallServices(dev);
 }
 
 GameRoots StartHeadlessGame() {

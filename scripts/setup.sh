@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Tolvary builds and runs with, when they are missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libfribidi-dev libharfbuzz-dev nlohmann-json3-dev libtweeny-dev
   libsqlite3-dev libcurl4-openssl-dev libssl-dev

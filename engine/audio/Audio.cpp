@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/core/Paths.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -335,12 +337,7 @@ void SetSoundsDir(const std::string& dir) {
 std::string SoundsDir() {
     State& s = S();
     if (s.soundsDirSet) return s.soundsDir;
-    if (const char* env = std::getenv("TOLVARY_CONTENT_DIR"); env && *env) return std::string(env) + "/sounds";
-#ifdef TOLVARY_SOURCE_CONTENT
-    return std::string(TOLVARY_SOURCE_CONTENT) + "/sounds";
-#else
-    return "content/sounds";
-#endif
+    return ContentPath("sounds");
 }
 
 void PlayOneShot(const AudioClipPtr& clip, float volume, const std::string& group) {
