@@ -20,6 +20,8 @@
 #include "core/GameEvents.h"
 #include "core/GameHooks.h"
 #include "core/Startup.h"
+#include "core/StringHelper.h"
+#include "engine/platform/Clock.h"
 #include "devtools/Boot.h"
 #include "services/AdNetwork.h"
 #include "devtools/Overlay.h"
@@ -117,6 +119,10 @@ int RunPlayScriptFile(const Options& o) {
   }
   tv::Log::SetConsole(std::getenv("TOLVARY_SCRIPT_LOG") != nullptr);
   InstallEngine(o);
+  // A level's solution is about the level: the lucky chest that may float in during play
+  // is kept away (as if one had just been claimed); a script can still bring it back with
+  // a "store" line.
+  DataManager::SetTextDate(StringHelper::LAST_TIME_CLAIMED_LUCKY_REWARD, tv::Clock::Now(), true);
   GameRoots roots = StartHeadlessGame();
   GameController* gc = roots.controller;
 

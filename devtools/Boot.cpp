@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "levels/framework/FeedbackHooks.h"
 #include "localization/LocalizationHooks.h"
+#include "rewards/RewardsInstall.h"
 #include "services/ServicesInstall.h"
 #include "ui/HomeInstall.h"
 
@@ -22,6 +23,7 @@ void InstallGame(bool headless, bool dev) {
   InstallFeedbackHooks();
   InstallLocalizationHooks();
   InstallHomeScene();
+  InstallRewards();
   InstallServices(dev);
 }
 

@@ -144,6 +144,13 @@ struct Runner {
     while (tv::Time::time - start < s - 1e-4f && guard-- > 0 && tv::Time::timeScale > 0) Frames(1);
   }
 
+  // A seed given before a level applies again once the level exists, so the level's own
+  // random choices do not depend on what the rest of the game drew while starting it.
+  int64_t seed = -1;
+  void Reseed() {
+    if (seed >= 0) tv::Random::Seed(static_cast<uint32_t>(seed));
+  }
+
   void OnLevelStart() {
     wrong = 0;
     solved = right = false;
@@ -365,10 +372,12 @@ struct Runner {
     if (v == "level") {
       OnLevelStart();
       if (!game.startLevel || !game.startLevel(static_cast<int>(Num(w[1])))) Fail(l, "the level could not start");
+      Reseed();
       Frames(2);
     } else if (v == "template") {
       OnLevelStart();
       if (!game.startTemplate || !game.startTemplate(w[1])) Fail(l, "the template could not start");
+      Reseed();
       Frames(2);
     } else if (v == "wait") {
       WaitSeconds(Num(w[1]));
@@ -473,7 +482,8 @@ struct Runner {
     } else if (v == "expect") {
       Expect(l);
     } else if (v == "seed") {
-      tv::Random::Seed(static_cast<uint32_t>(Num(w[1])));
+      seed = static_cast<int64_t>(Num(w[1]));
+      tv::Random::Seed(static_cast<uint32_t>(seed));
     } else if (v == "lang") {
       if (game.setLanguage) game.setLanguage(w[1]);
       Frames(1);
@@ -533,7 +543,7 @@ bool Parse(const std::string& text, Script* out, std::string* error) {
 }
 
 Result Run(const Script& script, Game& game, const std::function<void(const std::string&)>& onEvent) {
-  Runner r{game, onEvent, {}, 0, false, false, {}};
+  Runner r{game, onEvent, {}, 0, false, false, {}, -1};
   int id = GameEvents::AddListener([&r](const std::string& name, const nlohmann::json& detail) {
     r.seen.insert(name);
     if (name == "WRONG") ++r.wrong;

@@ -1,3 +1,4 @@
+#include "rewards/RewardRandom.h"
 #include "rewards/RewardAccumulate.h"
 
 #include "core/StringHelper.h"
@@ -33,7 +34,7 @@ void RewardAccumulate::AddCurrentPercent() {
 
 void RewardAccumulate::RandomRewardValue() {
   int value = RewardServices::Int(Cfg::NUM_REWARD_ACCUMULATE, 1);
-  const int r = tv::Random::Range(0, 101);
+  const int r = RewardRandom::Range(0, 101);
   if (r < RewardServices::Int(Cfg::PERCENT_REWARD_3_ACCUMULATE, 10)) value = 2;
   SetCurrentValueReward(value);
 }

@@ -1,3 +1,4 @@
+#include "rewards/RewardRandom.h"
 #include "rewards/RewardLucky.h"
 
 #include "core/DataManager.h"
@@ -16,7 +17,7 @@
 #include "ui/RewardLuckyBox.h"
 
 ItemRewardLucky RewardLuckyData::GetItem() const {
-  const int r = tv::Random::Range(0, 100);
+  const int r = RewardRandom::Range(0, 100);
   if (lsItem.empty()) return {};
   if (lsItem.size() < 2) return lsItem[0];
   return lsItem[0].chance < r ? lsItem[1] : lsItem[0];

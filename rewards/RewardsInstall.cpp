@@ -7,6 +7,7 @@
 #include "rewards/RewardLucky.h"
 #include "rewards/RewardServices.h"
 #include "services/AdManager.h"
+#include "services/RemoteConfigController.h"
 #include "ui/CongratulationPanel.h"
 #include "ui/DailyRewardPanel.h"
 #include "ui/HintPanel.h"
@@ -21,6 +22,9 @@ void InstallRewards() {
     if (AdManager* ads = AdManager::Instance()) ads->ShowRewarded(std::move(success), std::move(fail));
     else if (fail) fail();
   };
+  RewardServices::getBool = [](const std::string& k, bool d) { return RemoteConfigController::GetBoolConfig(k, d); };
+  RewardServices::getInt = [](const std::string& k, int d) { return RemoteConfigController::GetIntConfig(k, d); };
+  RewardServices::getFloat = [](const std::string& k, float d) { return RemoteConfigController::GetFloatConfig(k, d); };
   GameHooks& h = GameHooks::Get();
   h.showCongratulation = [](const std::string& tip) { CongratulationPanel::Setup(tip); };
   h.showHintPanel = [](const std::string& hint) { HintPanel::Setup(hint); };

@@ -7,5 +7,6 @@
 
 // Sets GameHooks: showCongratulation, showHintPanel, showMoreHintPanel, showLuckyBoxClaim,
 // showLuckyBox, showDailyReward, initLuckyInLevel, setBG; and HomeScene::openSkipBox,
-// openDailyReward, showRewardReceived; rewarded videos go through AdManager.
+// openDailyReward, showRewardReceived; rewarded videos go through AdManager
+// and the tunable numbers through RemoteConfigController.
 void InstallRewards();

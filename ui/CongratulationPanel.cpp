@@ -1,3 +1,4 @@
+#include "rewards/RewardRandom.h"
 #include "ui/CongratulationPanel.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void CongratulationPanel::OnStart() {
   SetUpShare();
 
   if (!humansObj.empty()) {
-    const int pick = tv::Random::Range(0, static_cast<int>(humansObj.size()));
+    const int pick = RewardRandom::Range(0, static_cast<int>(humansObj.size()));
     for (int i = 0; i < static_cast<int>(humansObj.size()); ++i)
       if (humansObj[i]) humansObj[i]->SetActive(i == pick);
   }

@@ -1,3 +1,4 @@
+#include "rewards/RewardRandom.h"
 #include "ui/RewardLuckyBox.h"
 
 #include "core/DataManager.h"
@@ -61,7 +62,7 @@ void RewardLuckyBox::OnClickClaim() {
 }
 
 int RewardLuckyBox::DrawVideoHints() {
-  const int r = tv::Random::Range(0, 100);
+  const int r = RewardRandom::Range(0, 100);
   const tv::DateTime now = tv::Clock::Now();
   if (TimeManager::CaculateTime(now, DataManager::TimeLastRandomMaxHint()) >= kDaySeconds) {
     DataManager::SetTimeLastRandomMaxHint(now);

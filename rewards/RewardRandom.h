@@ -1,0 +1,16 @@
+// The reward draws (lucky chances, bar values, which character cheers) have a generator of
+// their own, so opening a reward never changes the random choices a level makes.
+#pragma once
+#include <random>
+
+namespace RewardRandom {
+inline std::mt19937& Engine() {
+  static std::mt19937 e(std::random_device{}());
+  return e;
+}
+// [minInclusive, maxExclusive); min when the range is empty.
+inline int Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Engine());
+}
+}  // namespace RewardRandom
