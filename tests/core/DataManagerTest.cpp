@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "TempDir.h"
+#include "tests/core/TempDir.h"
 #include "core/Config.h"
 #include "core/StringHelper.h"
 #include "engine/core/Log.h"

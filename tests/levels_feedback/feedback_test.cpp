@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/TempDir.h"
+#include "tests/core/TempDir.h"
 #include "core/DataManager.h"
 #include "core/GameHooks.h"
 #include "core/Startup.h"

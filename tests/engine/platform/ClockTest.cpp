@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "tests/core/TempDir.h"
 #include "engine/platform/PrefStore.h"
 
 using tv::Clock;

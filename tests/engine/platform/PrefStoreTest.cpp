@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "TempDir.h"
+#include "tests/core/TempDir.h"
 #include "engine/core/Log.h"
 
 using tv::PrefStore;
