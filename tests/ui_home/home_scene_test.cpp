@@ -100,17 +100,19 @@ TEST_F(HomeTest, SettingsTogglesWriteTheSettingsAndShowThem) {
   auto musicOn = [] { return MusicManager::MusicVolume() != 0.f; };
   auto vibrationOn = [] { return DataManager::OnVibration(); };
   struct Row { const char* name; void (HomeScene::*flip)(); std::function<bool()> on; tv::Ref<tv::Image> HomeScene::*img; };
-  for (const Row& r : {Row{"sound", &HomeScene::SetOnOffSound, soundOn, &HomeScene::imgSound},
-                       Row{"music", &HomeScene::SetOnOffMusic, musicOn, &HomeScene::imgMusic},
-                       Row{"vibration", &HomeScene::SetOnOffVibration, vibrationOn, &HomeScene::imgVibration}}) {
+  const Row rows[] = {Row{"sound", &HomeScene::SetOnOffSound, soundOn, &HomeScene::imgSound},
+                      Row{"music", &HomeScene::SetOnOffMusic, musicOn, &HomeScene::imgMusic},
+                      Row{"vibration", &HomeScene::SetOnOffVibration, vibrationOn, &HomeScene::imgVibration}};
+  HomeScene* scene = home;
+  for (const Row& r : rows) {
     ASSERT_TRUE(r.on()) << r.name << " starts on";
-    EXPECT_EQ((home->*r.img)->sprite, "switch_on") << r.name;
-    (home->*r.flip)();
+    EXPECT_EQ((scene->*r.img)->sprite, "switch_on") << r.name;
+    (scene->*r.flip)();
     EXPECT_FALSE(r.on()) << r.name;
-    EXPECT_EQ((home->*r.img)->sprite, "switch_off") << r.name;
-    (home->*r.flip)();
+    EXPECT_EQ((scene->*r.img)->sprite, "switch_off") << r.name;
+    (scene->*r.flip)();
     EXPECT_TRUE(r.on()) << r.name;
-    EXPECT_EQ((home->*r.img)->sprite, "switch_on") << r.name;
+    EXPECT_EQ((scene->*r.img)->sprite, "switch_on") << r.name;
   }
   // Through the real row: a tap on the sound row turns the sound off in the store.
   Tap(Find("SettingsPanel/Card/Face/Sound"));
