@@ -329,10 +329,10 @@ BENCHMARK_CASE("game: levels") {
     // would), then more; the logic figures come from the first.
     std::vector<std::vector<double>> logic(levels.size());
     double rssBefore = StatusMB("VmRSS:");
-    clock.drawEvery = 4;
+    clock.drawEvery = ctx.shortRun ? 16 : 4;  // drawing dominates a short run (and CI's is sanitized)
     std::string failure = Playthrough(gc, levels, clock, &logic);
     double peak = StatusMB("VmHWM:"), rssFirst = StatusMB("VmRSS:");
-    int rounds = ctx.shortRun ? 3 : 10;
+    int rounds = ctx.shortRun ? 2 : 10;
     std::string trail = std::to_string(static_cast<int>(rssFirst));
     for (int k = 2; k <= rounds; ++k) {
       Playthrough(gc, levels, clock, nullptr);
@@ -370,7 +370,7 @@ BENCHMARK_CASE("game: levels") {
   // Level switch: destroy the current level, instantiate the next, run and draw its first
   // frame. One switch to each level first parses its template and rasterises its sprites.
   std::vector<double> cold, allSwitch, fullFrame;
-  int iterations = ctx.Iterations(40);
+  int iterations = ctx.shortRun ? 3 : 40;
   for (auto& l : levels) {
     DataManager::SetLevelUnlocked(highest);
     auto doSwitch = [&] {
@@ -385,7 +385,7 @@ BENCHMARK_CASE("game: levels") {
     ctx.Report("level switch: " + l.info.templateName, s, 4000, "destroy + instantiate + first frame");
     allSwitch.insert(allSwitch.end(), s.begin(), s.end());
     // A full frame of the level at rest: step + draw in the software renderer.
-    auto f = ctx.Sample(ctx.Iterations(120), [] {
+    auto f = ctx.Sample(ctx.shortRun ? 5 : 120, [] {
       tv::World::Get().Step(tv::Time::kFrameStep);
       FrameClock::Draw();
     });
