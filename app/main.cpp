@@ -11,6 +11,7 @@
 #include "app/Options.h"
 #include "devtools/Monkey.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -23,6 +24,7 @@ void OnSignal(int) { g_quit = true; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  tv::Memory::KeepLargeBlocksReturnable();
   Options o = ParseOptions(argc, argv);
   if (!o.error.empty()) {
     std::fprintf(stderr, "tolvary: %s\n", o.error.c_str());

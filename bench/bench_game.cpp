@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/DataManager.h"
+#include "core/StringHelper.h"
 #include "core/GameController.h"
 #include "core/Startup.h"
 #include "devtools/Boot.h"
@@ -37,11 +38,16 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftBlit.h"
 #include "harness.h"
+#include "services/AdNetwork.h"
+#include "ui/BackObj.h"
+#include "ui/BaseScenes.h"
 
 extern char** environ;
 
@@ -276,6 +282,16 @@ struct Level {
   bool hasScript = false;
 };
 
+// Closes every open popup (a level's congratulations, the day's reward...), as a player
+// would before going on; a solution's taps would land on them otherwise.
+void ClosePopups() {
+  for (BackObj* popup : BaseScenes::BackStack())
+    if (popup) popup->DoOffNotDelay();
+  tv::World::Get().Advance(2);
+  // As the solution runner does: the lucky chest stays away (as if one had just been claimed).
+  DataManager::SetTextDate(StringHelper::LAST_TIME_CLAIMED_LUCKY_REWARD, tv::Clock::Now(), true);
+}
+
 // One playthrough: every level's solution (a level without one gets two seconds of frames).
 // Returns the first failure ("" when every solution passed).
 std::string Playthrough(GameController* gc, std::vector<Level>& levels, FrameClock& clock,
@@ -283,6 +299,7 @@ std::string Playthrough(GameController* gc, std::vector<Level>& levels, FrameClo
   std::string failure;
   playscript::Game game = quality::ScriptGame(gc);
   for (size_t i = 0; i < levels.size(); ++i) {
+    ClosePopups();
     clock.samples = logic ? &(*logic)[i] : nullptr;
     if (levels[i].hasScript) {
       playscript::Result r = playscript::Run(levels[i].script, game, nullptr);
@@ -294,6 +311,41 @@ std::string Playthrough(GameController* gc, std::vector<Level>& levels, FrameClo
     clock.samples = nullptr;
   }
   return failure;
+}
+
+// The three graphics of the current scene that take longest to draw, with their microseconds
+// (each drawn alone, five times, best kept), to say where a slow frame goes.
+std::string CostliestGraphics() {
+  tv::Renderer& r = tv::Renderer::Instance();
+  tv::RenderContext ctx;
+  ctx.sdl = tv::DrawTarget();
+  ctx.worldToPixel = r.WorldToPixelMatrix();
+  std::vector<std::pair<double, std::string>> cost;
+  r.BeginFrame(tv::Color(0.96f, 0.94f, 0.90f));
+  for (tv::Graphic* g : tv::RenderSystem::DrawOrder()) {
+    ctx.alpha = g->InheritedAlpha();
+    if (ctx.alpha <= 0.f) continue;
+    double best = 1e18;
+    for (int i = 0; i < 5; ++i) {
+      auto t0 = SteadyClock::now();
+      g->Draw(ctx);
+      best = std::min(best, std::chrono::duration<double, std::micro>(SteadyClock::now() - t0).count());
+    }
+    cost.push_back({best, g->gameObject()->transform()->Path()});
+  }
+  r.EndFrame();
+  std::sort(cost.begin(), cost.end(), [](auto& a, auto& b) { return a.first > b.first; });
+  double total = 0;
+  for (auto& c : cost) total += c.first;
+  char head[64];
+  std::snprintf(head, sizeof head, "%zu graphics, %.1f ms;", cost.size(), total / 1000);
+  std::string out = head;
+  for (size_t i = 0; i < cost.size() && i < 3; ++i) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " %.2f ms ", cost[i].first / 1000);
+    out += buf + cost[i].second;
+  }
+  return out;
 }
 
 }  // namespace
@@ -312,6 +364,9 @@ BENCHMARK_CASE("game: levels") {
     return;
   }
   InstallGame(true);
+  // No interstitial video between the levels: it would cover the solutions' taps (a player
+  // closes it; the scripts do not) and stay up over every level afterwards.
+  SetAdSimulation("nofill");
   GameRoots roots = StartHeadlessGame();
   GameController* gc = roots.controller;
   std::vector<Level> levels;
@@ -369,7 +424,10 @@ BENCHMARK_CASE("game: levels") {
 
   // Level switch: destroy the current level, instantiate the next, run and draw its first
   // frame. One switch to each level first parses its template and rasterises its sprites.
+  ClosePopups();  // the levels alone, without what the playthroughs left open
   std::vector<double> cold, allSwitch, fullFrame;
+  double slowestFrame = -1;
+  std::string slowestLevel, slowestCost;
   int iterations = ctx.shortRun ? 3 : 40;
   for (auto& l : levels) {
     DataManager::SetLevelUnlocked(highest);
@@ -382,6 +440,27 @@ BENCHMARK_CASE("game: levels") {
     auto c = ctx.Sample(1, doSwitch);
     cold.insert(cold.end(), c.begin(), c.end());
     auto s = ctx.Sample(iterations, doSwitch);
+    if (std::getenv("TOLVARY_BENCH_DETAIL")) {  // the parts of a switch, best of five
+      double part[5] = {1e18, 1e18, 1e18, 1e18, 1e18};
+      for (int i = 0; i < 5; ++i) {
+        auto t0 = SteadyClock::now();
+        gc->StartLevel(l.info.id);
+        auto t1 = SteadyClock::now();
+        tv::World::Get().Step(tv::Time::kFrameStep);
+        auto t2 = SteadyClock::now();
+        tv::Renderer::Instance().BeginFrame(tv::Color(0.96f, 0.94f, 0.90f));
+        auto t3 = SteadyClock::now();
+        tv::RenderSystem::Draw();
+        auto t4 = SteadyClock::now();
+        tv::Renderer::Instance().EndFrame();
+        auto t5 = SteadyClock::now();
+        auto us = [](auto a, auto b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
+        double d[5] = {us(t0, t1), us(t1, t2), us(t2, t3), us(t3, t4), us(t4, t5)};
+        for (int k = 0; k < 5; ++k) part[k] = std::min(part[k], d[k]);
+      }
+      std::fprintf(stderr, "%s: switch parts (us): start %.0f, step %.0f, clear %.0f, draw %.0f, end %.0f\n",
+                   l.info.templateName.c_str(), part[0], part[1], part[2], part[3], part[4]);
+    }
     ctx.Report("level switch: " + l.info.templateName, s, 4000, "destroy + instantiate + first frame");
     allSwitch.insert(allSwitch.end(), s.begin(), s.end());
     // A full frame of the level at rest: step + draw in the software renderer.
@@ -390,11 +469,25 @@ BENCHMARK_CASE("game: levels") {
       FrameClock::Draw();
     });
     fullFrame.insert(fullFrame.end(), f.begin(), f.end());
+    double p99 = bench::Percentile(f, 0.99);
+    if (std::getenv("TOLVARY_BENCH_DETAIL"))  // where each level's frame goes
+    {
+      tv::soft::Counts before = tv::soft::Stats();
+      FrameClock::Draw();
+      tv::soft::Counts after = tv::soft::Stats();
+      std::fprintf(stderr, "%s: full frame p99 %.2f ms; pixels solid %llu copied %llu resampled %llu; %s\n",
+                   l.info.templateName.c_str(), p99 / 1000,
+                   static_cast<unsigned long long>(after.solid - before.solid),
+                   static_cast<unsigned long long>(after.copied - before.copied),
+                   static_cast<unsigned long long>(after.resampled - before.resampled), CostliestGraphics().c_str());
+    }
+    if (p99 > slowestFrame) { slowestFrame = p99; slowestLevel = l.info.templateName; slowestCost = CostliestGraphics(); }
   }
   if (!levels.empty()) {
     ctx.Report("level switch: every level", allSwitch, 4000, "");
     ctx.Report("level switch: first time (template parsed)", cold, 0, "every level");
-    ctx.Report("full frame, software 540x960: every level", fullFrame, 8000, "step + draw, at rest");
+    ctx.Report("full frame, software 540x960: every level", fullFrame, 8000,
+               "step + draw, at rest; slowest " + slowestLevel + ": " + slowestCost);
   }
   tv::World::Get().SendQuit();
   tv::World::Get().Clear();

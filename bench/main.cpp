@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/core/Memory.h"
 #include "harness.h"
 
 namespace bench {
@@ -59,6 +60,7 @@ void Context::ReportValue(const std::string& name, double value, const std::stri
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  tv::Memory::KeepLargeBlocksReturnable();  // as the game does
   bench::Context ctx;
   std::string filter;
   for (int i = 1; i < argc; ++i) {

@@ -31,7 +31,7 @@ void ScreenshotImage::Draw(tv::RenderContext& ctx) {
   if (!s || !ctx.sdl) return;
   // Made for each drawing and dropped at once: a developer's preview, never the renderer's
   // business to keep.
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(ctx.sdl, s);
+  SDL_Texture* tex = tv::CreateTexture(ctx.sdl, s);
   if (!tex) return;
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   tv::Vec2 px[4], uv[4];

@@ -60,8 +60,14 @@ void AnalyticsApp::LogEvent(const std::string& name, const std::string& paramete
     j["value"] = v.is_discarded() ? nlohmann::json(valueJson) : v;
   }
   std::lock_guard<std::mutex> lock(mu_);
-  std::ofstream out(EventsPath(), std::ios::app | std::ios::binary);
-  if (out) out << Dump(j) << '\n';
+  if (!out_.is_open()) out_.open(EventsPath(), std::ios::app | std::ios::binary);
+  if (!out_) {  // a failed write: try again from a fresh open at the next event
+    out_.close();
+    out_.clear();
+    return;
+  }
+  out_ << Dump(j) << '\n';
+  out_.flush();
 }
 
 // ---- InteractionRecorder ------------------------------------------------------------

@@ -8,6 +8,7 @@
 // that check succeeds are dropped, as are all events when it fails (one error line).
 #pragma once
 #include <atomic>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,6 +35,7 @@ class AnalyticsApp {
   std::string folder_;
   std::atomic<bool> collecting_{false};
   std::mutex mu_;
+  std::ofstream out_;  // opened on the first event, kept open (one line flushed per event)
 };
 
 enum class DependencyStatus { Available = 0, UnavailableMissing = 1, UnavailableOther = 2 };

@@ -16,6 +16,7 @@
 
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace tv {
 namespace {
@@ -40,6 +41,7 @@ struct State {
     bool initialized = false;
     bool audible = false;
     bool ownsSdlAudio = false;
+    bool backgroundGeneration = true;
     int freq = 44100;
     int channels = 2;
     Uint16 format = AUDIO_S16SYS;
@@ -364,6 +366,8 @@ int PlayingChannels() {
 
 }  // namespace Audio
 
+void Audio::SetBackgroundGeneration(bool on) { S().backgroundGeneration = on; }
+
 // ---- AudioClip ----
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int rate)
@@ -376,7 +380,37 @@ AudioClip::~AudioClip() {
     S().clips.erase(this);
 }
 
-int64_t AudioClip::frames() const { return static_cast<int64_t>(samples_.size()) / channels_; }
+AudioClipPtr AudioClip::FromGenerator(std::string name, std::function<std::vector<float>()> make, int channels,
+                                      int rate) {
+    AudioClipPtr clip = FromSamples(std::move(name), {}, channels, rate);
+    if (!clip || !make) return clip;
+    if (!S().backgroundGeneration) {
+        clip->samples_ = make();
+        return clip;
+    }
+    try {
+        clip->pending_ = std::async(std::launch::async, std::move(make));
+    } catch (const std::system_error&) {  // no thread to be had: make them here
+        clip->samples_ = make();
+    }
+    return clip;
+}
+
+bool AudioClip::Ready() const {
+    if (!pending_.valid()) return true;
+    if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Settle();
+    return true;
+}
+
+void AudioClip::Settle() const {
+    if (pending_.valid()) samples_ = pending_.get();
+}
+
+int64_t AudioClip::frames() const {
+    Settle();
+    return static_cast<int64_t>(samples_.size()) / channels_;
+}
 
 float AudioClip::length() const { return static_cast<float>(frames()) / static_cast<float>(rate_); }
 
@@ -434,7 +468,10 @@ AudioClipPtr AudioClip::Load(const std::string& name) {
         }
     } else {
         std::vector<float> samples;
-        if (Synth::Make(name, samples)) clip = FromSamples(name, std::move(samples), 1, Synth::kRate);
+        if (name == "music")  // eight seconds of tune: made while the game starts
+            clip = FromGenerator(name, [] { return Synth::Music(); }, 1, Synth::kRate);
+        else if (Synth::Make(name, samples))
+            clip = FromSamples(name, std::move(samples), 1, Synth::kRate);
     }
     if (!clip) {
         Log::Warning("[Audio] no sound named \"" + name + "\"");
@@ -446,7 +483,7 @@ AudioClipPtr AudioClip::Load(const std::string& name) {
 
 Mix_Chunk* AudioClip::ChunkFor(float pitch) {
     State& s = S();
-    if (!s.audible || samples_.empty()) return nullptr;
+    if (!s.audible || !Ready() || samples_.empty()) return nullptr;
     const int key = static_cast<int>(std::lround(std::clamp(pitch, 0.1f, 4.0f) * 100.0f));
     for (const auto& v : variants_)
         if (v.pitchKey == key) return v.chunk;
@@ -607,8 +644,16 @@ void AudioSource::ApplyVolume() {
 void AudioSource::Play() {
     State& s = S();
     paused_ = false;
+    waiting_ = false;
     if (!clip_ || !s.audible) {
         playing_ = nullptr;
+        return;
+    }
+    if (!s.backgroundGeneration) clip_->samples();  // waits for a clip being made
+    if (!clip_->Ready()) {  // StartWaiting plays it once the samples are there
+        if (channel_ >= 0 && ChannelPlays(channel_, playing_)) Mix_HaltChannel(channel_);
+        playing_ = nullptr;
+        waiting_ = true;
         return;
     }
     Mix_Chunk* chunk = clip_->ChunkFor(pitch_);
@@ -650,9 +695,17 @@ void AudioSource::UnPause() {
         if (s.shots[ch].owner == this && ChannelPlays(ch, s.shots[ch].chunk)) Mix_Resume(ch);
 }
 
+void AudioSource::StartWaiting() {
+    std::vector<AudioSource*> due;
+    for (AudioSource* src : S().sources)
+        if (src->waiting_ && !src->paused_ && (!src->clip_ || src->clip_->Ready())) due.push_back(src);
+    for (AudioSource* src : due) src->Play();
+}
+
 void AudioSource::Stop() {
     State& s = S();
     paused_ = false;
+    waiting_ = false;
     if (s.audible) {
         if (channel_ >= 0 && ChannelPlays(channel_, playing_)) Mix_HaltChannel(channel_);
         for (int ch = 0; ch < kShotChannels; ++ch) {
@@ -668,5 +721,17 @@ bool AudioSource::IsPlaying() const {
     if (!S().audible || channel_ < 0 || paused_) return false;
     return ChannelPlays(channel_, playing_) && !Mix_Paused(channel_);
 }
+
+namespace {
+// Once a frame: sources waiting for a clip still being made start when it is ready.
+struct AudioPump : System {
+    void PreUpdate() override { AudioSource::StartWaiting(); }
+};
+const bool kPumpJoined = [] {
+    static AudioPump pump;
+    World::Get().AddSystem(&pump);
+    return true;
+}();
+}  // namespace
 
 }  // namespace tv

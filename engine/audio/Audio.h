@@ -13,6 +13,8 @@
 // Main thread only.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,10 @@ void SetSoundsDir(const std::string& dir);
 std::string SoundsDir();
 // Plays a clip once on the one-shot pool through a mixer group (default "Sound").
 void PlayOneShot(const AudioClipPtr& clip, float volume = 1.0f, const std::string& group = "Sound");
+// Whether generated clips (AudioClip::FromGenerator) are made on a worker thread (the
+// default) or at once; tests that play the music and check at once turn it off, and a
+// source then waits for a clip still being made instead of starting later.
+void SetBackgroundGeneration(bool on);
 // Stops every sound (sources and one-shots).
 void StopAll();
 // Number of mixer channels currently sounding (paused ones excluded).
@@ -58,6 +64,13 @@ public:
     static bool IsBuiltIn(const std::string& name);
     // Wraps mono or interleaved samples in [-1, 1].
     static AudioClipPtr FromSamples(std::string name, std::vector<float> samples, int channels, int rate);
+    // A clip whose samples `make` computes on a worker thread (the long synthesised music,
+    // which would otherwise hold up start-up). A source told to play it before they are
+    // ready starts at the first frame after; asking for its samples or length waits.
+    static AudioClipPtr FromGenerator(std::string name, std::function<std::vector<float>()> make, int channels,
+                                      int rate);
+    // False while a generated clip's samples are still being made.
+    bool Ready() const;
     // Drops the name cache (clips still referenced stay alive).
     static void ClearCache();
 
@@ -70,7 +83,10 @@ public:
     int frequency() const { return rate_; }
     int64_t frames() const;
     float length() const;  // seconds; 0 for a file clip loaded while silent
-    const std::vector<float>& samples() const { return samples_; }
+    const std::vector<float>& samples() const {
+        Settle();
+        return samples_;
+    }
 
     // The mixer chunk for a pitch (0.1 .. 4, rounded to 0.01); nullptr while silent.
     Mix_Chunk* ChunkFor(float pitch);
@@ -84,13 +100,15 @@ public:
 
 private:
     AudioClip(std::string name, std::vector<float> samples, int channels, int rate);
+    void Settle() const;  // takes a generated clip's samples, waiting for them
     struct Variant {
         int pitchKey = 100;  // pitch * 100
         Mix_Chunk* chunk = nullptr;
         std::vector<uint8_t> bytes;
     };
     std::string name_;
-    std::vector<float> samples_;
+    mutable std::vector<float> samples_;
+    mutable std::future<std::vector<float>> pending_;  // valid while generated samples are due
     int channels_ = 1;
     int rate_ = 44100;
     std::vector<Variant> variants_;
@@ -107,7 +125,10 @@ public:
 
     const std::string& name() const { return name_; }
 
-    void SetClip(AudioClipPtr clip) { clip_ = std::move(clip); }
+    void SetClip(AudioClipPtr clip) {
+        clip_ = std::move(clip);
+        waiting_ = false;
+    }
     const AudioClipPtr& clip() const { return clip_; }
     void SetVolume(float volume);  // 0..1
     float volume() const { return volume_; }
@@ -135,6 +156,10 @@ public:
 
     // Re-applies volumes to the sounds of this source (the mixer calls it).
     void ApplyVolume();
+    // True while a Play() waits for its clip's samples (see AudioClip::FromGenerator).
+    bool IsWaitingForClip() const { return waiting_; }
+    // Starts the sources whose clips became ready (once a frame, from the audio system).
+    static void StartWaiting();
 
 private:
     float Gain() const;
@@ -146,6 +171,7 @@ private:
     bool loop_ = false;
     bool mute_ = false;
     bool paused_ = false;
+    bool waiting_ = false;
     int channel_ = -1;
     Mix_Chunk* playing_ = nullptr;
     friend class AudioClip;

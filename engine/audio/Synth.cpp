@@ -12,6 +12,42 @@ constexpr double kTwoPi = 2.0 * kPi;
 
 double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
+// sin() from a table with linear interpolation: error under 3e-7, far below what 16-bit
+// output can carry, and many times cheaper than std::sin. The music alone takes some
+// eleven million sines, which made it the largest part of the game's start-up.
+class SineTable {
+public:
+    static constexpr int kSize = 4096;
+    SineTable() {
+        for (int i = 0; i <= kSize; ++i) table_[i] = std::sin(kTwoPi * i / kSize);
+    }
+    double operator()(double radians) const {
+        const double x = radians * (kSize / kTwoPi);
+        const double whole = std::floor(x);
+        const double frac = x - whole;
+        const int i = static_cast<int>(static_cast<int64_t>(whole) & (kSize - 1));
+        return table_[i] + frac * (table_[i + 1] - table_[i]);
+    }
+private:
+    double table_[kSize + 1];
+};
+
+double Sin(double radians) {
+    static const SineTable table;
+    return table(radians);
+}
+
+// exp(-i / (tau * kRate)) for i = 0, 1, 2...: one multiplication a sample.
+struct Decay {
+    double value = 1.0, step;
+    explicit Decay(double tau) : step(std::exp(-1.0 / (tau * kRate))) {}
+    double Next() {
+        const double v = value;
+        value *= step;
+        return v;
+    }
+};
+
 size_t Frames(double seconds) { return static_cast<size_t>(seconds * kRate + 0.5); }
 
 // A short linear attack, then an exponential decay with time constant tau.
@@ -37,6 +73,7 @@ void AddBell(std::vector<float>& buf, double start, double freq, double amp, dou
     const size_t n = buf.size();
     const size_t s0 = Frames(start);
     const size_t len = Frames(tau * 7.0);
+    Decay second(tau * 0.35), third(tau * 0.2);
     for (size_t i = 0; i < len; ++i) {
         size_t idx = s0 + i;
         if (idx >= n) {
@@ -45,8 +82,8 @@ void AddBell(std::vector<float>& buf, double start, double freq, double amp, dou
         }
         const double t = static_cast<double>(i) / kRate;
         const double e = Env(t, 0.004, tau);
-        const double v = std::sin(kTwoPi * freq * t) + 0.35 * std::exp(-t / (tau * 0.35)) * std::sin(kTwoPi * 2.0 * freq * t) +
-                         0.12 * std::exp(-t / (tau * 0.2)) * std::sin(kTwoPi * 3.01 * freq * t);
+        const double v = Sin(kTwoPi * freq * t) + 0.35 * second.Next() * Sin(kTwoPi * 2.0 * freq * t) +
+                         0.12 * third.Next() * Sin(kTwoPi * 3.01 * freq * t);
         buf[idx] += static_cast<float>(amp * e * v);
     }
 }
@@ -56,6 +93,8 @@ void AddPluck(std::vector<float>& buf, double start, double freq, double amp, do
     const size_t n = buf.size();
     const size_t s0 = Frames(start);
     const size_t len = Frames(tau * 6.0);
+    const size_t attack = Frames(0.006);
+    Decay partial(tau * 0.5), body(tau);
     for (size_t i = 0; i < len; ++i) {
         size_t idx = s0 + i;
         if (idx >= n) {
@@ -64,8 +103,10 @@ void AddPluck(std::vector<float>& buf, double start, double freq, double amp, do
         }
         const double t = static_cast<double>(i) / kRate;
         const double ph = kTwoPi * freq * t;
-        const double v = std::sin(ph) + 0.11 * std::exp(-t / (tau * 0.5)) * std::sin(3 * ph) + 0.04 * std::sin(5 * ph);
-        buf[idx] += static_cast<float>(amp * Env(t, 0.006, tau) * v);
+        const double v = Sin(ph) + 0.11 * partial.Next() * Sin(3 * ph) + 0.04 * Sin(5 * ph);
+        // Env(t, 0.006, tau): the linear attack, then the decay counted from its end.
+        const double e = i < attack ? t / 0.006 : body.Next();
+        buf[idx] += static_cast<float>(amp * e * v);
     }
 }
 
@@ -196,17 +237,16 @@ std::vector<float> Music() {
         const double len = kChordSec + xfade;
         const size_t frames = Frames(len);
         const size_t s0 = Frames(start - xfade * 0.5 + kChordSec * 4);
+        const double freqs[3] = {Midi(chords[c][0]), Midi(chords[c][1]), Midi(chords[c][2])};
+        const double bass = Midi(chords[c][0] - 12);
         for (size_t i = 0; i < frames; ++i) {
             const double t = static_cast<double>(i) / kRate;
             double e = 1.0;
             if (t < xfade) e = std::sin(0.5 * kPi * t / xfade);
             else if (t > len - xfade) e = std::cos(0.5 * kPi * (t - (len - xfade)) / xfade);
             double v = 0;
-            for (int note : chords[c]) {
-                const double f = Midi(note);
-                v += std::sin(kTwoPi * f * t) + 0.6 * std::sin(kTwoPi * f * 1.004 * t + 1.0);
-            }
-            v += 1.3 * std::sin(kTwoPi * Midi(chords[c][0] - 12) * t);
+            for (double f : freqs) v += Sin(kTwoPi * f * t) + 0.6 * Sin(kTwoPi * f * 1.004 * t + 1.0);
+            v += 1.3 * Sin(kTwoPi * bass * t);
             buf[(s0 + i) % n] += static_cast<float>(0.05 * e * e * v);
         }
         // Arpeggio an octave up: root, third, fifth, octave, fifth, third, octave, fifth.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftBlit.h"
 
 namespace tv {
 
@@ -22,10 +23,69 @@ Vec2 Bilerp(const Vec2 q[4], float s, float t) {
   return Vec2::Lerp(bottom, top, t);
 }
 
+bool g_softBlit = true;
+
+// The headless surface when the drawing goes straight into it (our own software renderer,
+// drawing to the screen, not to a texture).
+SDL_Surface* SoftTarget(SDL_Renderer* r) {
+  if (!g_softBlit) return nullptr;
+  Renderer& R = Renderer::Instance();
+  SDL_Surface* s = R.HeadlessSurface();
+  if (!s || r != R.Sdl() || SDL_GetRenderTarget(r) || s->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+  return s;
+}
+
+}  // namespace
+
+bool TexturePixels(SDL_Texture* tex, soft::Pixels* out) {
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetTextureBlendMode(tex, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
+    return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_UnlockTexture(tex);  // the software renderer's lock hands out the surface itself
+  *out = soft::Pixels{static_cast<uint32_t*>(pixels), w, h, pitch / 4};
+  return pixels != nullptr;
+}
+
+namespace {
+
 void Submit(SDL_Texture* tex, const SDL_Vertex* v, int nv, const int* idx, int ni) {
   SDL_Renderer* r = DrawTarget();
   if (!r || nv <= 0) return;
-  SDL_RenderGeometry(r, tex, v, nv, idx, ni);
+  SDL_Surface* target = idx && ni % 6 == 0 ? SoftTarget(r) : nullptr;
+  soft::Pixels src;
+  if (target && tex && !TexturePixels(tex, &src)) target = nullptr;
+  if (!target) {
+    SDL_RenderGeometry(r, tex, v, nv, idx, ni);
+    return;
+  }
+  // Rectangles are blended here, anything else (a rotated quad, a fan) goes to SDL in
+  // order; SDL's queue is flushed before each of our writes so the order holds.
+  soft::Pixels dst{static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
+  SDL_Rect clip{0, 0, target->w, target->h};
+  if (SDL_RenderIsClipEnabled(r)) SDL_RenderGetClipRect(r, &clip);
+  int pending = -1;  // first index of a run of pairs for SDL
+  auto flushPending = [&](int end) {
+    if (pending >= 0) SDL_RenderGeometry(r, tex, v, nv, idx + pending, end - pending);
+    pending = -1;
+  };
+  for (int k = 0; k < ni; k += 6) {
+    soft::Quad q;
+    SDL_Color c;
+    if (!soft::AsQuad(v, nv, idx + k, &q, &c)) {
+      if (pending < 0) pending = k;
+      continue;
+    }
+    flushPending(k);
+    SDL_RenderFlush(r);
+    soft::Blend(dst, clip, tex ? &src : nullptr, q, c);
+  }
+  flushPending(ni);
 }
 
 // Draws the cells of a grid cut at sCuts x tCuts (normalised, t up), texture coordinates
@@ -59,7 +119,43 @@ void DrawGrid(SDL_Texture* tex, const Vec2 px[4], const Vec2 uv[4], const float*
 }
 }  // namespace
 
+bool FillOpaque(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color c) {
+  SDL_Surface* target = SoftTarget(r);
+  if (!target) return false;
+  SDL_RenderFlush(r);
+  soft::Pixels dst{static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
+  SDL_Rect all{0, 0, target->w, target->h};
+  c.a = 255;
+  soft::Blend(dst, all, nullptr, soft::Quad{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h}, c);
+  return true;
+}
+
 void SetDrawTarget(SDL_Renderer* r) { g_target = r; }
+void SetSoftBlit(bool on) { g_softBlit = on; }
+
+SDL_Texture* CreateTexture(SDL_Renderer* r, SDL_Surface* surface) {
+  if (!r || !surface) return nullptr;
+  SDL_RendererInfo info;
+  SDL_Texture* tex = nullptr;
+  if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb) {
+      tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+      if (tex && SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+      }
+      if (argb != surface) SDL_FreeSurface(argb);
+    }
+  }
+  if (!tex) tex = SDL_CreateTextureFromSurface(r, surface);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  return tex;
+}
 SDL_Renderer* DrawTarget() { return g_target ? g_target : Renderer::Instance().Sdl(); }
 
 void RectCorners(const Mat4& m, float x, float y, float w, float h, Vec2 out[4]) {

@@ -19,6 +19,20 @@ namespace tv {
 void SetDrawTarget(SDL_Renderer* r);
 SDL_Renderer* DrawTarget();
 
+// A texture of the surface's pixels for r, blending, linear scaling. For a software renderer
+// it is a streaming ARGB8888 texture, so that the headless pass can blend rectangles of it
+// straight into its surface (SoftBlit.h) instead of going through SDL's slow blitters.
+SDL_Texture* CreateTexture(SDL_Renderer* r, SDL_Surface* surface);
+namespace soft { struct Pixels; }
+// The pixels of a texture made by CreateTexture for a software renderer (streaming, so its
+// surface is read in place), blending as SDL_BLENDMODE_BLEND; false for any other texture.
+bool TexturePixels(SDL_Texture* tex, soft::Pixels* out);
+// Fills a pixel rectangle with an opaque colour straight into the headless surface (the
+// frame's clear); false, drawing nothing, when r does not draw into it.
+bool FillOpaque(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color c);
+// Turns that direct blending off (SDL draws everything), to compare the two.
+void SetSoftBlit(bool on);
+
 // Corners of the local rect (x, y = bottom-left, y up) mapped through localToPixel.
 void RectCorners(const Mat4& localToPixel, float x, float y, float w, float h, Vec2 out[4]);
 // Point at normalised (s, t) of a quad (bilinear).

@@ -19,7 +19,7 @@ void RenderContext::Corners(const Transform* t, const Rect& r, Vec2 out[4]) cons
 }
 
 void DrawSpriteRect(RenderContext& ctx, const std::string& name, const Transform* t, const Rect& r, Color tint,
-                    bool sliced, float borderScale, bool flipX, bool flipY, bool fillCenter) {
+                    bool sliced, float borderScale, bool flipX, bool flipY, bool fillCenter, bool atRest) {
   if (r.width == 0 || r.height == 0) return;
   Vec2 q[4];
   ctx.Corners(t, r, q);
@@ -34,7 +34,8 @@ void DrawSpriteRect(RenderContext& ctx, const std::string& name, const Transform
     if (info.found && !info.border.Empty()) {
       // Rasterise so that one native unit of border is as many pixels as it will cover.
       float kx = sizePx.x / std::fabs(r.width) * borderScale, ky = sizePx.y / std::fabs(r.height) * borderScale;
-      SpriteTexture tex = atlas.Get(name, info.nativeSize.x * kx, info.nativeSize.y * ky);
+      float tw = info.nativeSize.x * kx, th = info.nativeSize.y * ky;
+      SpriteTexture tex = atRest ? atlas.GetExact(name, tw, th) : atlas.Get(name, tw, th);
       if (!tex.texture) return;
       float tx = tex.width / info.nativeSize.x, ty = tex.height / info.nativeSize.y;
       const SliceBorder& b = info.border;
@@ -44,7 +45,7 @@ void DrawSpriteRect(RenderContext& ctx, const std::string& name, const Transform
       return;
     }
   }
-  SpriteTexture tex = atlas.Get(name, sizePx.x, sizePx.y);
+  SpriteTexture tex = atRest ? atlas.GetExact(name, sizePx.x, sizePx.y) : atlas.Get(name, sizePx.x, sizePx.y);
   if (!tex.texture) return;
   Vec2 uv[4];
   FullUV(uv, flipX, flipY);

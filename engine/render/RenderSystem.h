@@ -48,9 +48,11 @@ struct RenderContext {
 // Draws sprite `name` into rect r of t's local space. Sliced when `sliced` and the name
 // carries a border ("|slice:..."): a border of one native unit is borderScale local units
 // on screen. Missing sprites draw the placeholder; an empty name draws a solid rect.
+// `atRest`: the sprite is drawn at the size it had last frame (not being scaled by an
+// animation), so a texture of exactly its size is worth making (SpriteAtlas::GetExact).
 void DrawSpriteRect(RenderContext& ctx, const std::string& name, const Transform* t, const Rect& r, Color tint,
                     bool sliced = false, float borderScale = 1.f, bool flipX = false, bool flipY = false,
-                    bool fillCenter = true);
+                    bool fillCenter = true, bool atRest = false);
 
 // A canvas as the render pass sees it (the Canvas component in engine/ui derives from it).
 class SortingGroup : public Component {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Draw.h"
 #include "engine/render/SpriteAtlas.h"
 
 namespace tv {
@@ -146,7 +147,10 @@ void Renderer::BeginFrame(Color clear) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_Color c = ToSdlColor(clear);
   bool bars = vp_.x >= 0.5f || vp_.y >= 0.5f;
-  if (bars) {
+  SDL_FRect all{0, 0, static_cast<float>(outW_), static_cast<float>(outH_)};
+  if (FillOpaque(renderer_, bars ? all : vp_, ToSdlColor(bars ? letterbox_ : clear))) {
+    if (bars) FillOpaque(renderer_, vp_, c);
+  } else if (bars) {
     SDL_Color lb = ToSdlColor(letterbox_);
     SDL_SetRenderDrawColor(renderer_, lb.r, lb.g, lb.b, 255);
     SDL_RenderClear(renderer_);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Draw.h"
+#include "engine/render/SoftBlit.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/Emoji.h"
@@ -270,7 +272,7 @@ SpriteTexture SpriteAtlas::Lookup(const std::string& key) {
 
 SpriteTexture SpriteAtlas::Insert(const std::string& key, SDL_Surface* surface) {
   if (!surface) return {};
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(owner_, surface);
+  SDL_Texture* tex = CreateTexture(owner_, surface);
   int w = surface->w, h = surface->h;
   SDL_FreeSurface(surface);
   if (!tex) return {};
@@ -380,6 +382,22 @@ SpriteTexture SpriteAtlas::Get(const std::string& name, float wantW, float wantH
     }
   }
   return Placeholder();
+}
+
+SpriteTexture SpriteAtlas::GetExact(const std::string& name, float wantW, float wantH) {
+  SpriteTexture base = Get(name, wantW, wantH);
+  int w = static_cast<int>(std::lround(wantW)), h = static_cast<int>(std::lround(wantH));
+  if (!base.texture || base.missing || w <= 0 || h <= 0 || (base.width == w && base.height == h)) return base;
+  if (static_cast<int64_t>(w) * h > 4096LL * 4096LL) return base;
+  std::string key = name + "=" + std::to_string(w) + "x" + std::to_string(h);
+  if (SpriteTexture t = Lookup(key); t.texture) return t;
+  soft::Pixels from;
+  if (!TexturePixels(base.texture, &from)) return base;  // not the software renderer
+  SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!made) return base;
+  soft::Resample(from, soft::Pixels{static_cast<uint32_t*>(made->pixels), w, h, made->pitch / 4});
+  SpriteTexture t = Insert(key, made);
+  return t.texture ? t : Get(name, wantW, wantH);
 }
 
 void SpriteAtlas::Clear() {

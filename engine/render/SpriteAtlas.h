@@ -58,6 +58,10 @@ class SpriteAtlas {
   // A texture of `name` good for drawing at wantW x wantH output pixels (aspect kept for
   // SVG and emoji; shapes are made at exactly the bucketed size). Needs the renderer.
   SpriteTexture Get(const std::string& name, float wantW, float wantH);
+  // The same, made at exactly the rounded wantW x wantH (once, then cached) when the
+  // renderer is the software one, so that a sprite at rest is copied one texel a pixel
+  // instead of being resampled every frame. Elsewhere (a GPU scales for free) as Get.
+  SpriteTexture GetExact(const std::string& name, float wantW, float wantH);
   // Native size and border, without drawing anything (works without a renderer).
   SpriteInfo Info(const std::string& name);
   bool Exists(const std::string& name) { return Info(name).found; }
@@ -106,7 +110,7 @@ class SpriteAtlas {
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
   std::unordered_set<std::string> loggedMissing_;
   size_t bytes_ = 0;
-  size_t budget_ = 96u << 20;
+  size_t budget_ = 40u << 20;  // some twenty screens of 540x960; a level and the UI need a few
   size_t rasterCount_ = 0;
   SDL_Renderer* owner_ = nullptr;  // renderer the textures belong to
 };

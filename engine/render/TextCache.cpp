@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/Draw.h"
 
 namespace tv::TextCache {
 
@@ -78,7 +79,7 @@ SDL_Texture* Get(SDL_Renderer* renderer, const std::string& text, const TextStyl
   }
   SDL_Surface* surface = RenderText(text, style, boxW, boxH);
   if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Texture* texture = CreateTexture(renderer, surface);
   SDL_FreeSurface(surface);
   if (!texture) {
     Log::Error(std::string("[Text] cannot create a texture: ") + SDL_GetError());

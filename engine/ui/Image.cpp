@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
@@ -26,6 +28,17 @@ Rect Image::DrawnRect() const {
   return {r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h};
 }
 
+bool Image::AtRest(Vec2 sizePx) {
+  constexpr int kSettled = 8;  // draws at one size before it counts as at rest
+  DrawMemo& m = *memo_;
+  bool same = std::fabs(sizePx.x - m.sizePx.x) < 0.01f && std::fabs(sizePx.y - m.sizePx.y) < 0.01f;
+  if (m.steady < 0) m.steady = kSettled;  // first seen: take it as it stands
+  else if (!same) m.steady = 0;
+  else if (m.steady < kSettled) ++m.steady;
+  m.sizePx = sizePx;
+  return m.steady >= kSettled;
+}
+
 void Image::Draw(RenderContext& ctx) {
   Transform* t = transform();
   Color tint = ctx.Tint(color);
@@ -34,7 +47,10 @@ void Image::Draw(RenderContext& ctx) {
   if (r.width == 0 || r.height == 0) return;
   if (type != Type::Filled) {
     float ppum = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.f;
-    DrawSpriteRect(ctx, sprite, t, r, tint, type == Type::Sliced, 1.f / ppum, false, false, fillCenter);
+    Vec2 q[4];
+    ctx.Corners(t, r, q);
+    DrawSpriteRect(ctx, sprite, t, r, tint, type == Type::Sliced, 1.f / ppum, false, false, fillCenter,
+                   AtRest(QuadSizePx(q)));
     return;
   }
   if (fillAmount <= 0.f) return;

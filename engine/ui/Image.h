@@ -35,6 +35,17 @@ class Image : public Graphic {
   void Draw(RenderContext& ctx) override;
   // The local rect actually covered (the rect, or the aspect-fitted part of it).
   Rect DrawnRect() const;
+
+ private:
+  // The drawn size in pixels at the last draw and for how many draws it has held: an image
+  // whose size changes (a scale animation) is drawn from the shared size steps of the atlas
+  // until it settles, then from a texture of its own size.
+  struct DrawMemo {
+    Vec2 sizePx;
+    int steady = -1;  // -1: never drawn
+  };
+  RuntimeOnly<DrawMemo> memo_;
+  bool AtRest(Vec2 sizePx);
 };
 
 }  // namespace tv

@@ -52,6 +52,7 @@ class FeedbackTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    tv::Audio::SetBackgroundGeneration(false);  // the music plays at once
     tv::Log::SetConsole(false);
   }
   void SetUp() override {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@ class AudioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Audio::SetBackgroundGeneration(false);  // the music plays at once
         Log::SetConsole(false);
     }
     void SetUp() override {
@@ -206,6 +208,37 @@ TEST_F(AudioTest, LoadsWavFilesAndRefusesOddNames) {
     Audio::SetSoundsDir(original);
     AudioClip::ClearCache();
     fs::remove_all(dir);
+}
+
+TEST_F(AudioTest, AGeneratedClipPlaysOnceItsSamplesAreMade) {
+    Audio::SetBackgroundGeneration(true);
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    AudioClipPtr clip = AudioClip::FromGenerator("slow", [gate] {
+        gate.wait();
+        return std::vector<float>(4410, 0.25f);
+    }, 1, 44100);
+    ASSERT_TRUE(clip);
+    AudioSource a("a"), b("b");
+    a.SetClip(clip);
+    b.SetClip(clip);
+    a.Play();
+    b.Play();
+    b.Stop();  // a stop while waiting cancels the start
+    EXPECT_FALSE(clip->Ready());
+    EXPECT_TRUE(a.IsWaitingForClip());
+    EXPECT_FALSE(b.IsWaitingForClip());
+    AudioSource::StartWaiting();
+    EXPECT_FALSE(a.IsPlaying());
+
+    release.set_value();
+    EXPECT_EQ(clip->frames(), 4410);  // asking for the samples waits for them
+    EXPECT_TRUE(clip->Ready());
+    AudioSource::StartWaiting();
+    EXPECT_TRUE(a.IsPlaying());
+    EXPECT_FALSE(a.IsWaitingForClip());
+    EXPECT_FALSE(b.IsPlaying());
+    Audio::SetBackgroundGeneration(false);
 }
 
 TEST_F(AudioTest, WithoutADeviceEverythingIsSilentAndSafe) {

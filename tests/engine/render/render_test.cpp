@@ -2,9 +2,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Draw.h"
@@ -345,3 +348,64 @@ TEST_F(RenderTest, DemoFrame) {
 }
 
 }  // namespace
+
+// The headless pass blends rectangles itself (SoftBlit) instead of through SDL's blitters;
+// both must draw the same picture: tinted, faded, scaled, mirrored, sliced, clipped, rotated.
+TEST_F(RenderTest, DirectBlendingMatchesSdlDrawing) {
+  SpriteAtlas& atlas = SpriteAtlas::Instance();
+  SDL_Texture* circle = atlas.Get("shape:circle", 64, 64).texture;
+  SDL_Texture* panel = atlas.Get("shape:rounded:24|slice:24", 96, 96).texture;
+  ASSERT_TRUE(circle && panel);
+  SDL_Surface* s = Renderer::Instance().HeadlessSurface();
+  auto scene = [&] {
+    Renderer::Instance().BeginFrame(Color(0.2f, 0.4f, 0.6f));
+    Vec2 q[4], uv[4];
+    FullUV(uv);
+    Corners(10, 10, 64, 64, q);  // exact size, plain
+    DrawQuad(circle, q, uv, Color::White());
+    Corners(80, 10, 90.5f, 70.25f, q);  // scaled, tinted and faded
+    DrawQuad(circle, q, uv, Color(1, 0.5f, 0.2f, 0.6f));
+    FullUV(uv, true, true);
+    Corners(180, 10, 50, 80, q);  // mirrored both ways
+    DrawQuad(circle, q, uv, Color(0.3f, 1, 0.3f));
+    Corners(10, 100, 200, 120, q);  // nine-slice, faded
+    DrawSliced(panel, q, SliceBorder{24, 24, 24, 24}, 1, Color(1, 1, 1, 0.8f));
+    Corners(20, 240, 240, 60, q);  // translucent solid colour
+    DrawSolidQuad(q, Color(1, 0, 0, 0.5f));
+    SDL_Rect clip{30, 320, 60, 40};  // clipped
+    SDL_RenderSetClipRect(Renderer::Instance().Sdl(), &clip);
+    Corners(10, 300, 120, 90, q);
+    FullUV(uv);
+    DrawQuad(circle, q, uv, Color::White());
+    SDL_RenderSetClipRect(Renderer::Instance().Sdl(), nullptr);
+    Vec2 r[4] = {{150, 420}, {230, 380}, {260, 440}, {180, 470}};  // rotated: SDL draws it either way
+    DrawQuad(circle, r, uv, Color::White());
+    Renderer::Instance().EndFrame();
+    std::vector<Uint32> px(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+      std::memcpy(&px[static_cast<size_t>(y) * s->w], static_cast<Uint8*>(s->pixels) + y * s->pitch, s->w * 4u);
+    return px;
+  };
+  std::vector<Uint32> direct = scene();
+  SetSoftBlit(false);
+  std::vector<Uint32> sdl = scene();
+  SetSoftBlit(true);
+  // Channels may differ by rounding; a pixel on a scaled edge may sample its neighbour.
+  int far = 0;
+  for (size_t i = 0; i < direct.size(); ++i) {
+    int worst = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      worst = std::max(worst, std::abs(static_cast<int>((direct[i] >> shift) & 255) - static_cast<int>((sdl[i] >> shift) & 255)));
+    if (worst > 3) ++far;
+  }
+  EXPECT_LT(far, static_cast<int>(direct.size() / 200)) << far << " pixels differ by more than 3";
+  if (const char* out = std::getenv("TOLVARY_RENDER_DIFF_OUT")) {  // the two pictures and where they differ
+    std::vector<Uint32> diff(direct.size());
+    for (size_t i = 0; i < direct.size(); ++i) diff[i] = direct[i] == sdl[i] ? 0xFF000000u : 0xFFFFFFFFu;
+    for (auto [name, px] : {std::pair{"direct", &direct}, std::pair{"sdl", &sdl}, std::pair{"diff", &diff}}) {
+      SDL_Surface* img = SDL_CreateRGBSurfaceWithFormatFrom(px->data(), s->w, s->h, 32, s->w * 4, SDL_PIXELFORMAT_ARGB8888);
+      IMG_SavePNG(img, (std::string(out) + "_" + name + ".png").c_str());
+      SDL_FreeSurface(img);
+    }
+  }
+}
