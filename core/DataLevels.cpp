@@ -95,6 +95,9 @@ bool DataLevels::LoadJson(const std::string& text, const std::string& source, st
         errs.push_back(source + ": level IDs must run 1 to " + std::to_string(n) + ", found " + std::to_string(id));
   }
   if (errs.size() != before) return false;
+  // The rows come in any order (batches of levels are files of their own); the game walks
+  // them as the player meets them, by number.
+  std::sort(rows.begin(), rows.end(), [](const DataLevel& a, const DataLevel& b) { return a.ID < b.ID; });
   lsLevel = std::move(rows);
   return true;
 }

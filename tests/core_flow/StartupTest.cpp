@@ -96,6 +96,8 @@ TEST_F(StartupTest, ShippedRegistryIsCompleteAndEveryTemplateIsALevel) {
   std::vector<std::string> errors;
   ASSERT_TRUE(levels.LoadFile(tv::ContentPath("levels.json"), &errors)) << (errors.empty() ? "" : errors[0]);
   ASSERT_GE(levels.Count(), 1);
+  // In play order whatever order the batch files list them in (the level select walks them).
+  for (size_t i = 0; i < levels.lsLevel.size(); ++i) EXPECT_EQ(levels.lsLevel[i].ID, static_cast<int>(i) + 1);
   for (int id = 1; id <= levels.Count(); ++id) {
     const DataLevel* row = levels.GetLevel(id);
     ASSERT_NE(row, nullptr) << id;
