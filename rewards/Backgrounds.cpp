@@ -53,11 +53,4 @@ void ApplyBackground(int index) {
   HomeScene* home = HomeScene::Instance();
   if (!home) return;
   home->SetBG(index);
-  if (!home->bg) return;
-  const BGData& data = BGData::Default();
-  const DataBG* bg = data.At(index);
-  if (!bg) bg = data.At(0);
-  if (!bg) return;
-  home->bg->sprite = bg->imgBG;
-  home->bg->color = tv::Color::White();
 }

@@ -82,6 +82,7 @@ void BGController::SetUIBG(int index) {
     if (txtNumVideoWatch)
       txtNumVideoWatch->SetText(RewardNumber(d->numVideoWatch()) + "/" + RewardNumber(d->numVideo));
   }
+  if (lockedNote) lockedNote->SetActive(!d->isUnlocked());
   indexBGSelect = index;
   RefreshCards();
 }
@@ -141,6 +142,7 @@ TOLVARY_COMPONENT(BGController, void,
     .Field("btnUse", &BGController::btnUse)
     .Field("txtUse", &BGController::txtUse)
     .Field("txtNumVideoWatch", &BGController::txtNumVideoWatch)
+    .Field("lockedNote", &BGController::lockedNote)
     .Method("OnlickSetBGIndex", &BGController::OnlickSetBGIndex)
     .Method("OnClickWatchVideo", &BGController::OnClickWatchVideo)
     .Method("OnClickNext", &BGController::OnClickNext)

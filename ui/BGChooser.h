@@ -31,6 +31,7 @@ class BGController : public tv::Component {
   tv::Ref<BGCard> cardPrefab;
   tv::Ref<tv::Button> btnShowVideo, btnUse;
   tv::Ref<tv::Text> txtUse, txtNumVideoWatch;
+  tv::Ref<tv::GameObject> lockedNote;  // optional: "watch videos to unlock" under a locked card
 
   // ---- State ----
   int indexBGSelect = 0;

@@ -14,6 +14,8 @@
 #include "levels/framework/BaseLevel.h"
 #include "levels/framework/MusicManager.h"
 #include "localization/Localization.h"
+#include "rewards/Backgrounds.h"
+#include "ui/BGChooser.h"
 #include "ui/ConfirmBox.h"
 #include "ui/DailyRewardPanel.h"
 #include "ui/LevelButton.h"
@@ -216,6 +218,8 @@ void HomeScene::OnClickLanguage() {
   if (languagePanel) languagePanel->gameObject()->SetActive(true);
 }
 
+void HomeScene::OnClickBackground() { BGChooser::Setup(); }
+
 void HomeScene::DisableAllPanel() {
   SetShown(settingsPanel.get(), false);
   SetShown(chooseLevelPanel.get(), false);
@@ -307,7 +311,24 @@ bool HomeScene::HandMirrored() const {
 bool HomeScene::HandShown() const { return hand && hand->gameObject()->activeSelf(); }
 
 void HomeScene::SetBG(int index) {
-  // The chosen background is stored by its screen; this scene keeps its own look.
+  const BGData& data = BGData::Default();
+  const DataBG* d = data.At(index);
+  if (!d) d = data.At(0);
+  if (!d) return;
+  rt_->bgSprite = d->imgBG;
+  auto show = [&](tv::Image* img) {
+    if (!img) return;
+    img->sprite = d->imgBG;
+    img->color = tv::Color::White();
+  };
+  show(bg.get());
+  show(imgBGPreview.get());
+  // The menus draw it in place of their own fill; their plain-fill decoration ("Plain") goes.
+  for (const tv::Ref<tv::GameObject>& panel : {homePanel, chooseLevelPanel}) {
+    if (!panel) continue;
+    show(panel->GetComponent<tv::Image>());
+    if (tv::Transform* plain = panel->transform()->Find("Plain")) SetShown(plain->gameObject(), false);
+  }
 }
 
 // ---- Settings ----------------------------------------------------------------------
@@ -487,6 +508,7 @@ TOLVARY_COMPONENT(HomeScene, BaseScenes,
     .Field("levelBtnPrefab", &HomeScene::levelBtnPrefab)
     .Field("contentLevelUI", &HomeScene::contentLevelUI)
     .Field("bg", &HomeScene::bg)
+    .Field("imgBGPreview", &HomeScene::imgBGPreview)
     .Field("shareChooseLevelBtn", &HomeScene::shareChooseLevelBtn)
     .Field("shareBtn", &HomeScene::shareBtn)
     .Field("addHintShareObj", &HomeScene::addHintShareObj)
@@ -504,6 +526,7 @@ TOLVARY_COMPONENT(HomeScene, BaseScenes,
     .Method("OnClickUseHintSkipLevel", &HomeScene::OnClickUseHintSkipLevel)
     .Method("OnClickTask", &HomeScene::OnClickTask)
     .Method("OnClickLanguage", &HomeScene::OnClickLanguage)
+    .Method("OnClickBackground", &HomeScene::OnClickBackground)
     .Method("OnClickShareButton", &HomeScene::OnClickShareButton)
     .Method("SetOnOffSound", &HomeScene::SetOnOffSound)
     .Method("SetOnOffMusic", &HomeScene::SetOnOffMusic)

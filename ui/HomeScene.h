@@ -68,7 +68,8 @@ class HomeScene : public BaseScenes {
   LanguageSpriteDictionary languageDict = LanguageSpriteDictionary::Default();
   tv::Ref<LevelButton> levelBtnPrefab;
   tv::Ref<tv::Transform> contentLevelUI;
-  tv::Ref<tv::Image> bg;
+  tv::Ref<tv::Image> bg;                // the chosen background behind the levels
+  tv::Ref<tv::Image> imgBGPreview;      // optional: the settings' background row shows the one in use
   tv::Ref<tv::Button> shareChooseLevelBtn, shareBtn;
   tv::Ref<tv::GameObject> addHintShareObj;
   tv::Ref<tv::GameObject> toast;       // optional: the "copied" note after a share
@@ -90,6 +91,7 @@ class HomeScene : public BaseScenes {
   void OnClickUseHintSkipLevel();
   void OnClickTask();
   void OnClickLanguage();
+  void OnClickBackground();  // the settings' background button: the background chooser
   void DisableAllPanel();
   void OnBaseBack() override;
 
@@ -99,7 +101,11 @@ class HomeScene : public BaseScenes {
   void ShowHand(tv::Transform* target);
   void SuggestHint();
   void DisableHand();
+  // Shows background `index` (the first when there is no such one) behind the levels and on
+  // the home and level-select panels in place of their plain fills.
   void SetBG(int index);
+  // The sprite SetBG drew last (empty before the first).
+  const std::string& BGSprite() const { return rt_->bgSprite; }
   bool HandShown() const;
 
   // ---- Settings ----
@@ -151,6 +157,7 @@ class HomeScene : public BaseScenes {
     EventHandler onHintChange, onStartLevel, onChangeLanguage;
     bool listening = false;
     int shareChooseListener = 0;
+    std::string bgSprite;
   };
   tv::RuntimeOnly<Runtime> rt_;
   static inline tv::Ref<HomeScene> instance_;

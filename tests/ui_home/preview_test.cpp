@@ -5,6 +5,7 @@
 
 #include "HomeFixture.h"
 #include "core/StringHelper.h"
+#include "ui/BGChooser.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -70,6 +71,43 @@ TEST_F(HomePreview, EveryScreenInBothLanguages) {
     home->OnClickLanguage();
     Step(3);
     EXPECT_GT(Shot("language" + suffix), 4);
+  }
+}
+
+TEST_F(HomePreview, BackgroundsAndTheirChooserInBothLanguages) {
+  tv::PrefStore::Instance().SetInt(StringHelper::BGUnlockKey(2), 1, true);
+  Boot(30);
+  for (const char* lang : {"English", "Persian"}) {
+    Localization::SetLanguage(lang);
+    Step(2);
+    const std::string suffix = std::string("_") + (lang[0] == 'E' ? "en" : "fa");
+    for (int bg : {0, 2, 4}) {
+      home->SetBG(bg);
+      home->OnClickHome();
+      Step(2);
+      EXPECT_GT(Shot("bg" + std::to_string(bg) + suffix), 4);
+      home->OnClickLevels();
+      Step(2);
+      EXPECT_GT(Shot("bg" + std::to_string(bg) + "_levels" + suffix), 4);
+    }
+    home->SetBG(0);
+    home->OnClickHome();
+    home->OnClickSettings();
+    Step(3);
+    EXPECT_GT(Shot("bg_settings" + suffix), 4);
+    BGChooser* box = BGChooser::Setup();
+    ASSERT_NE(box, nullptr);
+    StepSeconds(0.8f);
+    EXPECT_GT(Shot("bg_chooser_used" + suffix), 4);
+    box->controller->carousel->SnapTo(1, true);
+    StepSeconds(1.f);
+    EXPECT_GT(Shot("bg_chooser_locked" + suffix), 4);
+    box->controller->carousel->SnapTo(2, true);
+    StepSeconds(1.f);
+    EXPECT_GT(Shot("bg_chooser_use" + suffix), 4);
+    box->CloseCurrentBox();
+    StepSeconds(0.8f);
+    home->OnClickCloseSettings();
   }
 }
 
