@@ -43,6 +43,7 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SoftBlit.h"
 #include "harness.h"
 #include "services/AdNetwork.h"
@@ -392,6 +393,10 @@ BENCHMARK_CASE("game: levels") {
     for (int k = 2; k <= rounds; ++k) {
       Playthrough(gc, levels, clock, nullptr);
       trail += " " + std::to_string(static_cast<int>(StatusMB("VmRSS:")));
+      if (std::getenv("TOLVARY_BENCH_DETAIL"))
+        std::fprintf(stderr, "playthrough %d: RSS %.1f MB, sprite textures %zu (%.1f MB)\n", k, StatusMB("VmRSS:"),
+                     tv::SpriteAtlas::Instance().CachedTextures(),
+                     tv::SpriteAtlas::Instance().CachedBytes() / 1048576.0);
     }
     double rssLast = StatusMB("VmRSS:");
     clock.drawEvery = 0;

@@ -8,8 +8,8 @@ namespace tv::Memory {
 
 void KeepLargeBlocksReturnable() {
 #if defined(__GLIBC__)
-  // A fixed threshold (setting it turns the raising off).
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // A fixed threshold (setting it turns the raising off); 64 KB takes the sprite textures.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
 }
 

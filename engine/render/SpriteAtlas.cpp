@@ -385,14 +385,43 @@ SpriteTexture SpriteAtlas::Get(const std::string& name, float wantW, float wantH
 }
 
 SpriteTexture SpriteAtlas::GetExact(const std::string& name, float wantW, float wantH) {
-  SpriteTexture base = Get(name, wantW, wantH);
+  SDL_Renderer* r = DrawTarget();
+  SDL_RendererInfo info;
+  if (!r || SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return Get(name, wantW, wantH);
+  if (r != owner_) {
+    Clear();
+    owner_ = r;
+  }
   int w = static_cast<int>(std::lround(wantW)), h = static_cast<int>(std::lround(wantH));
-  if (!base.texture || base.missing || w <= 0 || h <= 0 || (base.width == w && base.height == h)) return base;
-  if (static_cast<int64_t>(w) * h > 4096LL * 4096LL) return base;
+  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4096LL * 4096LL) return Get(name, wantW, wantH);
   std::string key = name + "=" + std::to_string(w) + "x" + std::to_string(h);
   if (SpriteTexture t = Lookup(key); t.texture) return t;
+  // Drawn shapes and SVG are made at that size straight away (sharper than a resampled
+  // texture, and one rasterisation on a level's first frame instead of two).
+  std::string baseName;
+  SliceBorder border;
+  if (ParseName(name, &baseName, &border)) {
+    const Source& src = Resolve(baseName);
+    SDL_Surface* direct = nullptr;
+    if (src.kind == Kind::Shape) {
+      direct = RasterShape(src.shape, src.p1, src.p2, w, h);
+    } else if (src.kind == Kind::Svg) {
+      SDL_RWops* rw = SDL_RWFromConstMem(src.data.data(), static_cast<int>(src.data.size()));
+      direct = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+      if (rw) SDL_RWclose(rw);
+      if (direct && (direct->w != w || direct->h != h)) {  // the SVG kept its aspect: resampled below
+        SDL_FreeSurface(direct);
+        direct = nullptr;
+      }
+    }
+    if (direct) {
+      if (SpriteTexture t = Insert(key, direct); t.texture) return t;
+    }
+  }
+  SpriteTexture base = Get(name, wantW, wantH);
+  if (!base.texture || base.missing || (base.width == w && base.height == h)) return base;
   soft::Pixels from;
-  if (!TexturePixels(base.texture, &from)) return base;  // not the software renderer
+  if (!TexturePixels(base.texture, &from)) return base;
   SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!made) return base;
   soft::Resample(from, soft::Pixels{static_cast<uint32_t*>(made->pixels), w, h, made->pitch / 4});
