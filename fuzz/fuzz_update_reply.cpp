@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "services/UpdateCheck.h"
+#include "services/UpdateReply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string body(reinterpret_cast<const char*>(data), size);

@@ -4,10 +4,7 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <limits>
 #include <mutex>
-
-#include <nlohmann/json.hpp>
 
 #include "core/Config.h"
 #include "core/DataManager.h"
@@ -23,7 +20,6 @@
 
 namespace {
 
-constexpr int kMaxDepth = 32;
 constexpr size_t kMaxLoggedBody = 2000;
 
 struct Settings {
@@ -39,59 +35,6 @@ Settings& S() {
 tv::Ref<UpdateCheck> running;
 
 std::string Red(const std::string& s) { return StringHelper::StringColor(s, ColorString::red); }
-
-// Deepest nesting of arrays and objects outside strings (the parser is not asked to build
-// anything deeper than a reply can be).
-bool NestingWithin(const std::string& body, int limit) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : body) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-      continue;
-    }
-    if (c == '"') inString = true;
-    else if (c == '[' || c == '{') { if (++depth > limit) return false; }
-    else if (c == ']' || c == '}') --depth;
-  }
-  return true;
-}
-
-bool ReadInt(const nlohmann::json& obj, const char* name, int* out) {
-  auto it = obj.find(name);
-  if (it == obj.end() || it->is_null()) return true;
-  if (it->is_number_unsigned()) {
-    auto v = it->get<unsigned long long>();
-    if (v > static_cast<unsigned long long>(std::numeric_limits<int>::max())) return false;
-    *out = static_cast<int>(v);
-    return true;
-  }
-  if (it->is_number_integer()) {
-    auto v = it->get<long long>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-    *out = static_cast<int>(v);
-    return true;
-  }
-  if (it->is_number_float()) {
-    double d = it->get<double>();
-    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) ||
-        d != static_cast<double>(static_cast<long long>(d)))
-      return false;
-    *out = static_cast<int>(d);
-    return true;
-  }
-  return false;
-}
-
-bool ReadString(const nlohmann::json& obj, const char* name, std::string* out) {
-  auto it = obj.find(name);
-  if (it == obj.end() || it->is_null()) return true;
-  if (!it->is_string()) return false;
-  *out = it->get<std::string>();
-  return true;
-}
 
 std::string UrlEncode(const std::string& s) {
   static const char* hex = "0123456789ABCDEF";
@@ -141,28 +84,7 @@ void CurlGlobalInit() {
 
 }  // namespace
 
-void UpdateStatus::Debug() const {
-  tv::Log::Info("status " + std::to_string(status) + " offset_show " + std::to_string(offset_show) + " title " + title +
-                " description " + description + " url_store_android " + url_store + " url_store_ios " + url_store_ios +
-                " version " + std::to_string(version));
-}
 
-bool ParseUpdateReply(const std::string& body, UpdateReply* out) {
-  if (!out || body.size() > UpdateCheck::kMaxBodyBytes || !NestingWithin(body, kMaxDepth)) return false;
-  nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return false;
-  auto it = j.find("update");
-  if (it == j.end() || !it->is_object()) return false;
-  const nlohmann::json& u = *it;
-  UpdateStatus s;
-  if (!ReadInt(u, "status", &s.status) || !ReadInt(u, "offset_show", &s.offset_show) ||
-      !ReadString(u, "title", &s.title) || !ReadString(u, "description", &s.description) ||
-      !ReadString(u, "url_store", &s.url_store) || !ReadString(u, "url_store_ios", &s.url_store_ios) ||
-      !ReadInt(u, "version", &s.version))
-    return false;
-  *out = std::move(s);
-  return true;
-}
 
 HttpResult CurlGet(const std::string& url, const std::atomic<bool>& cancel) {
   HttpResult r;

@@ -24,17 +24,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "services/UpdateReply.h"
 
-struct UpdateStatus {
-  int status = 0;        // 1 optional update, 2 forced update, other: none
-  int offset_show = 0;   // seconds between two showings of an optional update
-  std::string title, description;  // localization keys
-  std::string url_store, url_store_ios;
-  int version = 0;       // the newest version code
-  // All fields on one log line.
-  void Debug() const;
-};
-using UpdateReply = UpdateStatus;
 
 // A request body the server may take later (the check sends none).
 struct DataPostUpdateNewVersion {
@@ -43,10 +34,6 @@ struct DataPostUpdateNewVersion {
   int current_version = 0;
 };
 
-// Reads {"update": {...}}. Missing members keep their defaults; a body that is not JSON, has no
-// "update" object, nests too deep, is too large or has a member of the wrong kind (or an integer
-// out of range) is refused (false, *out untouched).
-bool ParseUpdateReply(const std::string& body, UpdateReply* out);
 
 // What one GET gave.
 struct HttpResult {
@@ -63,7 +50,7 @@ HttpResult CurlGet(const std::string& url, const std::atomic<bool>& cancel);
 
 class UpdateCheck : public tv::Component {
  public:
-  static constexpr size_t kMaxBodyBytes = 64 * 1024;
+  static constexpr size_t kMaxBodyBytes = kMaxUpdateReplyBytes;
 
   // Starts the check (one at a time; a second start while one runs is ignored).
   static void GetDataUpdateVersion();
