@@ -70,7 +70,12 @@ std::string ReadFile(const std::string& path, bool* ok) {
 bool BootGame(const Options& o) {
   InstallEngine(o);
   InstallDesktopOverlay();
-  if (o.level > 0) DataManager::SetCurrentLevel(o.level);
+  if (o.level > 0) {
+    // A tester asking for a level gets it, locked or not.
+    DataManager::SetCurrentLevel(o.level);
+    if (DataManager::GetHighestLevelUnlocked() < o.level) DataManager::SetLevelUnlocked(o.level);
+  }
+  if (!o.lang.empty()) Loading::startLanguage = o.lang;
   GameScenes::Load(GameScenes::kLoading);
   return true;
 }

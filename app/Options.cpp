@@ -18,7 +18,7 @@ const char* HelpText() {
          "  --screenshot FILE      after the last frame, save the screen as PNG\n"
          "  --size WxH             window or headless size in pixels (default 540x960)\n"
          "  --fullscreen           start in full screen (F11 switches)\n"
-         "  --level N              start at level N of the registry\n"
+         "  --level N              start at level N of the registry (unlocking it)\n"
          "  --lang English|Persian start in this language\n"
          "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/tolvary)\n"
          "  --content DIR          the content folder (default: the game's own)\n"

@@ -6,6 +6,7 @@
 // the new one.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Scheduler.h"
@@ -44,6 +45,8 @@ void EnsureNotificationChannels();
 class Loading : public tv::Component {
  public:
   static constexpr const char* kStartLanguage = "Persian";
+  // The language the loading step selects (kStartLanguage; a tester's --lang changes it).
+  static inline std::string startLanguage = kStartLanguage;
   void Start() override;
   bool finished = false;
 

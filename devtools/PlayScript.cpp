@@ -96,7 +96,7 @@ std::string Check(const std::vector<std::string>& w) {
   if (v == "type") return n == 2 ? "" : "type takes an object and the text";
   if (v == "seed") return n == 1 && num(1) ? "" : "seed takes a number";
   if (v == "lang") return n == 1 && (w[1] == "English" || w[1] == "Persian") ? "" : "lang takes English or Persian";
-  if (v == "store") return n == 2 ? "" : "store takes a key and a value";
+  if (v == "store") return n >= 2 ? "" : "store takes a key and a value";
   if (v == "clock") return n == 1 && num(1) ? "" : "clock takes +seconds";
   if (v == "ads") return n == 1 && (w[1] == "ok" || w[1] == "nofill" || w[1] == "offline") ? "" : "ads takes ok, nofill or offline";
   if (v == "shot") return n == 1 ? "" : "shot takes a file name";
@@ -488,7 +488,9 @@ struct Runner {
       if (game.setLanguage) game.setLanguage(w[1]);
       Frames(1);
     } else if (v == "store") {
-      if (game.setStore) game.setStore(w[1], w[2]);
+      std::string value = w[2];  // the rest of the line (a date has a space in it)
+      for (size_t k = 3; k < w.size(); ++k) value += " " + w[k];
+      if (game.setStore) game.setStore(w[1], value);
     } else if (v == "clock") {
       tv::Clock::Advance(Num(w[1]));
     } else if (v == "ads") {

@@ -16,7 +16,7 @@
 //   expect A.rotation -5 [±0.5]    also .position .localPosition .scale .active .sprite
 //                                  .text .alpha .fill .interactable
 //   expect A near B 0.2            world distance at most 0.2
-//   seed 7 | lang English | store HINT 0 | clock +86400 | ads ok|nofill|offline
+//   seed 7 | lang English | store HINT 0 (the value is the rest of the line) | clock +86400 | ads ok|nofill|offline
 //   shot out.png
 //
 // A (an object) is $field or $field[i] (a reference field of the level class), @path (from
