@@ -23,6 +23,7 @@
 #include "core/StringHelper.h"
 #include "engine/platform/Clock.h"
 #include "devtools/Boot.h"
+#include "devtools/Monkey.h"
 #include "services/AdNetwork.h"
 #include "devtools/Overlay.h"
 #include "devtools/PlayScript.h"
@@ -131,35 +132,9 @@ int RunPlayScriptFile(const Options& o) {
   GameRoots roots = StartHeadlessGame();
   GameController* gc = roots.controller;
 
-  playscript::Game game;
   // Scripts start any level, locked or not; a template outside the registry plays as one
   // more level after the last.
-  game.startLevel = [gc](int n) {
-    if (!gc->Levels().GetLevel(n)) return false;
-    DataManager::SetLevelUnlocked(n);
-    gc->StartLevel(n);
-    return static_cast<bool>(gc->currentLevel);
-  };
-  game.startTemplate = [gc, &game](const std::string& name) {
-    for (const DataLevel& row : gc->Levels().lsLevel)
-      if (row.PrefabName == name) return game.startLevel(row.ID);
-    if (!gc->dataContains || !tv::Templates::Exists("Levels/" + name)) return false;
-    DataLevel extra;
-    extra.ID = gc->Levels().Count() + 1;
-    extra.PrefabName = name;
-    gc->dataContains->dataLevels.lsLevel.push_back(extra);
-    return game.startLevel(extra.ID);
-  };
-  game.level = [gc]() -> tv::Component* { return gc->currentLevel.get(); };
-  game.levelNumber = [] { return DataManager::CurrentLevel(); };
-  game.hints = [] { return DataManager::Hint(); };
-  game.setAds = [](const std::string& mode) { SetAdSimulation(mode); };
-  game.setStore = [](const std::string& key, const std::string& value) {
-    int i = 0;
-    if (tv::ParseInt(value, &i)) tv::PrefStore::Instance().SetInt(key, i, true);
-    else tv::PrefStore::Instance().SetString(key, value, true);
-  };
-  game.setLanguage = [](const std::string& lang) { GameHooks::Call(GameHooks::Get().setLanguage, "setLanguage", lang); };
+  playscript::Game game = quality::ScriptGame(gc);
   game.screenshot = [](const std::string& file) {
     DrawFrame();
     return tv::Renderer::Instance().SaveScreenshot(file);

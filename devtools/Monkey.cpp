@@ -32,6 +32,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "levels/framework/BaseLevel.h"
+#include "services/AdNetwork.h"
 
 namespace fs = std::filesystem;
 
@@ -301,10 +302,15 @@ playscript::Game ScriptGame(GameController* gc) {
   game.levelNumber = [] { return DataManager::CurrentLevel(); };
   game.hints = [] { return DataManager::Hint(); };
   game.setStore = [](const std::string& key, const std::string& value) {
+    // Stored as the game reads it: a whole number, a number with a point (the reward bar's
+    // percent), or text (a date).
     int i = 0;
+    float f = 0;
     if (tv::ParseInt(value, &i)) tv::PrefStore::Instance().SetInt(key, i, true);
+    else if (value.find('.') != std::string::npos && tv::ParseFloat(value, &f)) tv::PrefStore::Instance().SetFloat(key, f, true);
     else tv::PrefStore::Instance().SetString(key, value, true);
   };
+  game.setAds = [](const std::string& mode) { SetAdSimulation(mode); };
   game.setLanguage = [](const std::string& lang) {
     GameHooks::Call(GameHooks::Get().setLanguage, "setLanguage", lang);
   };
