@@ -98,10 +98,18 @@ void DrawDesktopOverlay() {
     Label(s.banner, 80, 1650, 920, 200, 40, tv::HAlign::Left);
   }
   if (tv::Input::helpVisible) {
+    // Two columns: the key, then what it does (a line is "KEY<two or more spaces>WHAT").
     std::vector<std::string> lines = tv::Input::HelpLines();
-    std::string text;
-    for (auto& l : lines) text += l + "\n";
-    Box(40, 160, 1000, 1600, {0.08f, 0.08f, 0.12f, 0.9f});
-    Label(text, 80, 180, 920, 1560, 34, tv::HAlign::Left);
+    const float row = 100, bottom = 160, height = 80 + row * static_cast<float>(lines.size());
+    Box(40, bottom, 1000, height, {0.08f, 0.08f, 0.12f, 0.9f});
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      size_t gap = l.find("  ");
+      std::string key = gap == std::string::npos ? l : l.substr(0, gap);
+      std::string what = gap == std::string::npos ? "" : l.substr(l.find_first_not_of(' ', gap));
+      float y = bottom + height - 40 - row * static_cast<float>(i + 1);  // y runs up: first line on top
+      Label(key, 70, y, 330, row, 30, tv::HAlign::Left);
+      Label(what, 410, y, 610, row, 30, tv::HAlign::Left);
+    }
   }
 }

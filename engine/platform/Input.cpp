@@ -770,7 +770,7 @@ std::vector<std::string> Input::HelpLines() {
       "Alt+S         shake (or number pad 5)",
       "Alt+T         turn the phone over / back (or number pad 0)",
       "Alt+R         back to holding it in the hand (or number pad .)",
-      "Alt+U / Alt+F hold it upright / lay it flat",
+      "Alt+U / Alt+F  hold it upright / lay it flat",
       "PageUp/PageDown  media volume up / down",
       "Escape, Backspace  the back key",
       "F11           full screen",
