@@ -47,8 +47,6 @@
 #include "engine/render/SoftBlit.h"
 #include "harness.h"
 #include "services/AdNetwork.h"
-#include "ui/BackObj.h"
-#include "ui/BaseScenes.h"
 
 extern char** environ;
 
@@ -283,13 +281,10 @@ struct Level {
   bool hasScript = false;
 };
 
-// Closes every open popup (a level's congratulations, the day's reward...), as a player
-// would before going on; a solution's taps would land on them otherwise.
-void ClosePopups() {
-  for (BackObj* popup : BaseScenes::BackStack())
-    if (popup) popup->DoOffNotDelay();
-  tv::World::Get().Advance(2);
-  // As the solution runner does: the lucky chest stays away (as if one had just been claimed).
+// Between two levels: no popup left open, and the lucky chest kept away as the solution
+// runner keeps it (as if one had just been claimed).
+void BetweenLevels() {
+  quality::ClosePopups();
   DataManager::SetTextDate(StringHelper::LAST_TIME_CLAIMED_LUCKY_REWARD, tv::Clock::Now(), true);
 }
 
@@ -300,7 +295,7 @@ std::string Playthrough(GameController* gc, std::vector<Level>& levels, FrameClo
   std::string failure;
   playscript::Game game = quality::ScriptGame(gc);
   for (size_t i = 0; i < levels.size(); ++i) {
-    ClosePopups();
+    BetweenLevels();
     clock.samples = logic ? &(*logic)[i] : nullptr;
     if (levels[i].hasScript) {
       playscript::Result r = playscript::Run(levels[i].script, game, nullptr);
@@ -429,7 +424,7 @@ BENCHMARK_CASE("game: levels") {
 
   // Level switch: destroy the current level, instantiate the next, run and draw its first
   // frame. One switch to each level first parses its template and rasterises its sprites.
-  ClosePopups();  // the levels alone, without what the playthroughs left open
+  BetweenLevels();  // the levels alone, without what the playthroughs left open
   std::vector<double> cold, allSwitch, fullFrame;
   double slowestFrame = -1;
   std::string slowestLevel, slowestCost;

@@ -33,6 +33,8 @@
 #include "engine/render/Renderer.h"
 #include "levels/framework/BaseLevel.h"
 #include "services/AdNetwork.h"
+#include "ui/BackObj.h"
+#include "ui/BaseScenes.h"
 
 namespace fs = std::filesystem;
 
@@ -279,6 +281,12 @@ bool ParseProgress(const std::string& line, Progress* out) {
   return true;
 }
 
+void ClosePopups() {
+  for (BackObj* popup : BaseScenes::BackStack())
+    if (popup) popup->DoOffNotDelay();
+  tv::World::Get().Advance(2);
+}
+
 playscript::Game ScriptGame(GameController* gc) {
   playscript::Game game;
   game.startLevel = [gc](int n) {
@@ -508,6 +516,7 @@ int RunSoak(const SoakOptions& o) {
       Step(pick(1, 20));
       continue;
     }
+    ClosePopups();  // the last level's congratulations would take the next solution's taps
     playscript::Run(scripts[static_cast<size_t>(round) % scripts.size()], game, nullptr);
   }
   GameEvents::RemoveListener(listener);  // not reached: the soak ends when it is killed

@@ -54,6 +54,9 @@ bool ParseProgress(const std::string& line, Progress* out);
 // A play-script game bound to the controller: scripts start any registry level (unlocking
 // it), and a template outside the registry plays as one more level after the last.
 playscript::Game ScriptGame(GameController* gc);
+// Closes every open popup (a level's congratulations, the day's reward...) and advances two
+// frames, as a player would before going on: a next solution's taps would land on them.
+void ClosePopups();
 
 // The registry levels' templates in registry order, and the solution file of each that has
 // one in `scriptDir` ("" when none).
