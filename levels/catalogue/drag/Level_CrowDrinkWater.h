@@ -15,7 +15,8 @@ class Level_CrowDrinkWater : public BaseLevel {
   tv::Ref<DragUI> dragPlayer;
 
   void OnFrame() override;
-  // Decoys (the pebbles): one that really moved is a wrong answer and stays where it was left.
+  // Decoys (the pebbles): one that really moved is a wrong answer. The pebbles drag as
+  // ComeBackFirstPos, so a let-go pebble drops back onto the ground where it lay.
   void BeginDragWrong(tv::Transform* tran);
   void EndDragWrong(tv::Transform* tran);
 

@@ -1,5 +1,8 @@
 #include "levels/catalogue/motion/Level_HideFishFromCat.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -8,6 +11,8 @@ void Level_HideFishFromCat::OnFirstFrame() {
   timer = 0;
   timeNeedHold = 1.f;
   if (theCat) theCat->sprite = theCatOpenEye;
+  lidClosed = 0;
+  ShowLids(0);
 }
 
 void Level_HideFishFromCat::OnPointUp() {
@@ -15,9 +20,24 @@ void Level_HideFishFromCat::OnPointUp() {
   timer = 0;
 }
 
+void Level_HideFishFromCat::ShowLids(float closed) {
+  for (auto& lid : eyelids) {
+    if (!lid) continue;
+    lid->gameObject()->SetActive(closed > 0.f);
+    tv::Vec3 s = lid->localScale();
+    s.y = closed;
+    lid->SetLocalScale(s);
+  }
+}
+
 void Level_HideFishFromCat::OnFrame() {
   BaseLevel::OnFrame();
-  if (!isHolding || isEnd) return;
+  if (isEnd) return;
+  // The lids follow the hold; after a lift they open quickly rather than snap.
+  const float target = isHolding && timeNeedHold > 0.f ? std::min(timer / timeNeedHold, 1.f) : 0.f;
+  lidClosed = target >= lidClosed ? target : std::max(target, lidClosed - kLidOpenSpeed * tv::Time::deltaTime);
+  ShowLids(lidClosed);
+  if (!isHolding) return;
   if (timer >= timeNeedHold) {
     timer = 0;
     RightAnswer();
@@ -28,6 +48,7 @@ void Level_HideFishFromCat::OnFrame() {
 
 void Level_HideFishFromCat::RightAnswer() {
   if (theCat) theCat->sprite = theCatCloseEye;
+  ShowLids(0);  // the shut-eyed cat has its own lids
   isEnd = true;
   BaseLevel::RightAnswer();
 }
@@ -36,5 +57,6 @@ TOLVARY_COMPONENT(Level_HideFishFromCat, BaseLevel,
     .Field("theCat", &Level_HideFishFromCat::theCat)
     .Field("theCatOpenEye", &Level_HideFishFromCat::theCatOpenEye)
     .Field("theCatCloseEye", &Level_HideFishFromCat::theCatCloseEye)
+    .Field("eyelids", &Level_HideFishFromCat::eyelids)
     .Method("OnPointDown", &Level_HideFishFromCat::OnPointDown)
     .Method("OnPointUp", &Level_HideFishFromCat::OnPointUp));

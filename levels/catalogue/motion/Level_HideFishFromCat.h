@@ -2,8 +2,10 @@
 // them shut.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "levels/framework/BaseLevel.h"
 
@@ -12,6 +14,9 @@ class Level_HideFishFromCat : public BaseLevel {
   tv::Ref<tv::Image> theCat;
   std::string theCatOpenEye;
   std::string theCatCloseEye;
+  // Eyelids over the open eyes (pivot at their top): they come down as the finger is held
+  // and go back up when it lifts, so the player sees the hold working.
+  std::vector<tv::Ref<tv::Transform>> eyelids;
 
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -20,6 +25,10 @@ class Level_HideFishFromCat : public BaseLevel {
   void OnPointUp();
 
  private:
+  static constexpr float kLidOpenSpeed = 6.f;  // lid heights per second when the finger lifts
+  void ShowLids(float closed);
+
+  float lidClosed = 0;  // 0 open .. 1 shut
   float timer = 0;
   float timeNeedHold = 1.f;
   bool isHolding = false;

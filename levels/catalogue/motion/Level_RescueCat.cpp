@@ -1,6 +1,9 @@
 #include "levels/catalogue/motion/Level_RescueCat.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
+#include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
 #include "levels/catalogue/motion/MotionSense.h"
 
@@ -37,9 +40,14 @@ void Level_RescueCat::CheckShakeTrigger() {
     catImg->sprite = catRun;
     tv::Transform* t = catImg->transform();
     t->SetAsLastSibling();
-    tv::Vec3 p = t->localPosition();
-    p.x += kRunOut;
-    t->SetLocalPosition(p);
+    // Out through the open door and down onto the floor, in front of the cage; the running
+    // cat's picture faces left, so it is mirrored to face the way it runs.
+    tv::Vec3 sc = t->localScale();
+    sc.x = -std::abs(sc.x);
+    t->SetLocalScale(sc);
+    tv::Tweens::LocalMove(t, {catOutPos.x, catOutPos.y, t->localPosition().z}, kRunOutSeconds)
+        ->SetEase(tv::Ease::OutQuad)
+        ->SetLink(catImg->gameObject());
   }
   RightAnswer();
   isEnd = true;
@@ -52,6 +60,7 @@ TOLVARY_COMPONENT(Level_RescueCat, BaseLevel,
     .Field("chestOpen", &Level_RescueCat::chestOpen)
     .Field("catImg", &Level_RescueCat::catImg)
     .Field("catRun", &Level_RescueCat::catRun)
+    .Field("catOutPos", &Level_RescueCat::catOutPos)
     .Field("key", &Level_RescueCat::key)
     .Field("hammer", &Level_RescueCat::hammer)
     .Field("lockObj", &Level_RescueCat::lockObj)

@@ -13,7 +13,7 @@ class Level_RescueCat : public BaseLevel {
  public:
   static constexpr float kTouchDistance = 0.3f;  // world units
   static constexpr float kShakeThreshold = 10.f;
-  static constexpr float kRunOut = 50.f;         // local x the cat jumps by
+  static constexpr float kRunOutSeconds = 0.45f;  // the cat's run from the cage to catOutPos
 
   tv::Ref<tv::Image> cageImg;
   std::string cageOpen;
@@ -21,6 +21,7 @@ class Level_RescueCat : public BaseLevel {
   std::string chestOpen;
   tv::Ref<tv::Image> catImg;
   std::string catRun;
+  tv::Vec2 catOutPos;  // where the freed cat ends up (local to its parent), clear of the cage
   tv::Ref<DragUI> key;     // hidden until the chest breaks
   tv::Ref<DragUI> hammer;
   tv::Ref<tv::GameObject> lockObj;
