@@ -123,6 +123,7 @@ void DailyRewardPanel::OnStart() {
   }
 
   DailyRewardItem* item = Claimable();
+  if (comeBackObj) comeBackObj->SetActive(!item);
   if (!item) return;
   tv::Ref<DailyRewardItem> card(item);
   if (claimNowBtn) {
@@ -178,5 +179,6 @@ TOLVARY_COMPONENT(DailyRewardItem, RewardItem);
 TOLVARY_COMPONENT(DailyRewardPanel, BaseBox,
     .Field("lsDailyRewardItems", &DailyRewardPanel::lsDailyRewardItems)
     .Field("claimNowBtn", &DailyRewardPanel::claimNowBtn)
+    .Field("comeBackObj", &DailyRewardPanel::comeBackObj)
     .Field("claimVideoBtn", &DailyRewardPanel::claimVideoBtn)
     .Field("closeBtn", &DailyRewardPanel::closeBtn));

@@ -56,6 +56,8 @@ class DailyRewardPanel : public BaseBox {
   // ---- Scene values ----
   std::vector<tv::Ref<DailyRewardItem>> lsDailyRewardItems;
   tv::Ref<tv::Button> claimNowBtn, claimVideoBtn, closeBtn;
+  // Optional: a line shown instead of the claim buttons when no card can be claimed today.
+  tv::Ref<tv::GameObject> comeBackObj;
 
   // Builds the panel under the home scene's popup parent on first use and shows it.
   static DailyRewardPanel* Setup();

@@ -66,6 +66,7 @@ TEST_F(DailyTest, ASeventhCardLeftUnclaimedGivesADayWithoutAClaim) {
   At(2024, 5, 1);
   ASSERT_TRUE(DailyReward::ShowDailyReward());  // card 6 claimable, left alone
   EXPECT_EQ(Panel()->Claimable(), Panel()->lsDailyRewardItems[6].get());
+  EXPECT_FALSE(Active(Panel()->comeBackObj.get()));
   Panel()->CloseCurrentBox();
   StepSeconds(0.6f);
   At(2024, 5, 2);
@@ -73,6 +74,7 @@ TEST_F(DailyTest, ASeventhCardLeftUnclaimedGivesADayWithoutAClaim) {
   EXPECT_EQ(DataManager::DailyRewardID(), -1);
   EXPECT_EQ(Panel()->Claimable(), nullptr);
   EXPECT_FALSE(Active(Panel()->claimNowBtn.get()));
+  EXPECT_TRUE(Active(Panel()->comeBackObj.get())) << "the panel says why there is no button";
   const int hints = DataManager::Hint();
   StepSeconds(0.6f);
   Tap(Panel()->closeBtn.get());

@@ -95,6 +95,13 @@ TEST_F(RewardsRenderTest, EveryPopupDrawsOverTheDimmedGameInBothLanguages) {
          DailyReward::ShowDailyReward();
          return DailyRewardPanel::instance.get();
        }},
+      {"daily_nothing_today",  // opened from home after today's card was claimed
+       [] {
+         tv::PrefStore::Instance().SetInt(StringHelper::DAILY_REWARD_ID, 2);
+         DataManager::SetCanClaimDailyRewardToday(false);
+         DailyRewardPanel::Setup();
+         return DailyRewardPanel::instance.get();
+       }},
       {"lucky",
        [] {
          RewardLuckyBox* b = RewardLuckyBox::Setup();
