@@ -148,6 +148,7 @@ void HomeScene::OnClickPlay() {
 }
 
 void HomeScene::OnClickLevels() {
+  DisableHand();  // it points into the level; the menus cover it
   SetShown(homePanel.get(), false);
   SetShown(chooseLevelPanel.get(), true);
   ShareButtonChooseLevel();
@@ -158,6 +159,7 @@ void HomeScene::OnClickChooseLevel(int index) {
 }
 
 void HomeScene::OnClickBackToChooseLevel() {
+  DisableHand();
   SetShown(homePanel.get(), false);
   SetShown(chooseLevelPanel.get(), true);
   ShareButtonChooseLevel();
@@ -167,6 +169,7 @@ void HomeScene::OnClickBackToChooseLevel() {
 
 void HomeScene::OnClickHome() {
   if (GameController* gc = GC()) gc->stateGame = StateGame::NONE;
+  DisableHand();
   SetShown(homePanel.get(), true);
   SetShown(chooseLevelPanel.get(), false);
   UpdateUI();
@@ -233,6 +236,7 @@ void HomeScene::OnBaseBack() {
   } else if (Shown(chooseLevelPanel) || Shown(homePanel)) {
     QuitBox::Setup();
   } else {
+    DisableHand();
     SetShown(chooseLevelPanel.get(), true);
     ShareButtonChooseLevel();
   }

@@ -193,6 +193,10 @@ TEST_F(HomeTest, TheHandPointsAtTheHintCounterForTwoSeconds) {
   GameHooks::Get().suggestHint();
   GameHooks::Get().disableHand();
   EXPECT_FALSE(home->HandShown());
+  // Leaving the level for the menus takes the hand away with it.
+  GameHooks::Get().suggestHint();
+  home->OnClickBackToChooseLevel();
+  EXPECT_FALSE(home->HandShown());
 }
 
 TEST_F(HomeTest, BackKeyWithoutPopupsQuitsFromMenusClosesSettingsAndLeavesALevelForTheGrid) {
