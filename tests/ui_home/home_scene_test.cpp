@@ -3,6 +3,7 @@
 #include "HomeFixture.h"
 
 #include "core/StringHelper.h"
+#include "ui/RtlMirror.h"
 
 namespace {
 
@@ -276,4 +277,32 @@ TEST_F(HomeTest, SharingNeedsANetworkAndARewardedShareGrantsOneHintADay) {
   tv::Clock::SetTestTime(tv::DateTime::FromCivil(2024, 6, 2, 9, 31, 0));
   home->OnClickBackToChooseLevel();
   EXPECT_TRUE(home->shareChooseLevelBtn->gameObject()->activeSelf());
+}
+
+TEST(RtlMirrorTest, ARowReadsFromTheRightInPersianAndComesBackInEnglish) {
+  Localization::SetLanguage("English");
+  tv::GameObject* row = tv::GameObject::Create("Row");
+  row->transform()->SetIsRect(true);
+  row->transform()->SetSize({800, 100});
+  tv::GameObject* icon = tv::GameObject::Create("Icon");
+  icon->transform()->SetIsRect(true);
+  icon->transform()->SetParent(row->transform(), false);
+  icon->transform()->SetAnchors({0, 0.5f}, {0, 0.5f});  // pinned to the left edge
+  icon->transform()->SetPivot({0, 0.5f});
+  icon->transform()->SetAnchoredPosition({20, 5});
+  auto* mirror = row->AddComponent<RtlMirror>();
+  tv::World::Get().Advance(1);
+  const float englishX = icon->transform()->position().x;
+  EXPECT_FALSE(mirror->Mirrored());
+
+  Localization::SetLanguage("Persian");  // the row hears of it
+  EXPECT_TRUE(mirror->Mirrored());
+  EXPECT_NEAR(icon->transform()->position().x, -englishX, 1e-3f) << "the same distance from the right edge";
+  EXPECT_EQ(icon->transform()->anchorMin().x, 1.f);
+  EXPECT_EQ(icon->transform()->pivot().x, 1.f);
+
+  Localization::SetLanguage("English");
+  EXPECT_NEAR(icon->transform()->position().x, englishX, 1e-3f);
+  tv::Destroy(row);
+  tv::World::Get().Advance(1);
 }
