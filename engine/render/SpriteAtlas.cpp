@@ -230,12 +230,14 @@ const SpriteAtlas::Source& SpriteAtlas::Resolve(const std::string& base) {
         std::string path = dir + c;
         if (EndsWith(c, ".svg")) {
           if (!ReadFile(path, &src.data)) continue;
-          SDL_RWops* rw = SDL_RWFromConstMem(src.data.data(), static_cast<int>(src.data.size()));
-          SDL_Surface* s = rw ? IMG_LoadSVG_RW(rw) : nullptr;
-          if (rw) SDL_RWclose(rw);
-          if (!s) continue;
-          src.nativeSize = {static_cast<float>(s->w), static_cast<float>(s->h)};
-          SDL_FreeSurface(s);
+          if (!SvgDeclaredSize(src.data, &src.nativeSize)) {  // no plain size on the root: ask the rasteriser
+            SDL_RWops* rw = SDL_RWFromConstMem(src.data.data(), static_cast<int>(src.data.size()));
+            SDL_Surface* s = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            if (!s) continue;
+            src.nativeSize = {static_cast<float>(s->w), static_cast<float>(s->h)};
+            SDL_FreeSurface(s);
+          }
           src.kind = Kind::Svg;
         } else {
           SDL_Surface* s = IMG_Load(path.c_str());
@@ -250,6 +252,33 @@ const SpriteAtlas::Source& SpriteAtlas::Resolve(const std::string& base) {
     }
   }
   return sources_.emplace(base, std::move(src)).first->second;
+}
+
+bool SvgDeclaredSize(const std::string& svg, Vec2* out) {
+  size_t tag = svg.find("<svg");
+  if (tag == std::string::npos) return false;
+  size_t end = svg.find('>', tag);
+  if (end == std::string::npos) return false;
+  const std::string root = svg.substr(tag, end - tag);
+  // A plain number of pixels ("200" or "200px"); anything else (percent, mm...) is left to
+  // the rasteriser, which knows the units.
+  auto attr = [&root](const char* name, float* v) {
+    std::string key = std::string(" ") + name + "=\"";
+    size_t at = root.find(key);
+    if (at == std::string::npos) return false;
+    at += key.size();
+    size_t close = root.find('"', at);
+    if (close == std::string::npos) return false;
+    std::string text = root.substr(at, close - at);
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, "px") == 0) text.resize(text.size() - 2);
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
+    *v = std::strtof(text.c_str(), nullptr);
+    return *v > 0;
+  };
+  float w = 0, h = 0;
+  if (!attr("width", &w) || !attr("height", &h)) return false;
+  *out = {std::ceil(w), std::ceil(h)};  // the rasteriser makes whole pixels, rounding up
+  return true;
 }
 
 SpriteInfo SpriteAtlas::Info(const std::string& name) {

@@ -47,6 +47,10 @@ struct SpriteTexture {
   bool missing = false;
 };
 
+// The pixel size an SVG's root element declares (width and height in plain pixels), as the
+// rasteriser would make it at scale 1; false when it does not declare one that way.
+bool SvgDeclaredSize(const std::string& svg, Vec2* out);
+
 class SpriteAtlas {
  public:
   static SpriteAtlas& Instance();

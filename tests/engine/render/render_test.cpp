@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -408,4 +411,30 @@ TEST_F(RenderTest, DirectBlendingMatchesSdlDrawing) {
       SDL_FreeSurface(img);
     }
   }
+}
+
+// The atlas takes an SVG's native size from its root element instead of rasterising it
+// whole; for every shipped sprite that must be the size the rasteriser makes.
+TEST(SvgSizeTest, TheDeclaredSizeIsTheRasterisedSizeForEverySprite) {
+  int checked = 0;
+  for (const auto& e : std::filesystem::directory_iterator(TOLVARY_TEST_DIR "/../content/sprites")) {
+    if (e.path().extension() != ".svg") continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Vec2 declared;
+    ASSERT_TRUE(SvgDeclaredSize(svg, &declared)) << e.path().filename() << " gives no plain width and height";
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* s = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    ASSERT_NE(s, nullptr) << e.path().filename();
+    EXPECT_EQ(declared.x, static_cast<float>(s->w)) << e.path().filename();
+    EXPECT_EQ(declared.y, static_cast<float>(s->h)) << e.path().filename();
+    SDL_FreeSurface(s);
+    ++checked;
+  }
+  EXPECT_GT(checked, 10);
+  Vec2 v;
+  for (const char* bad : {"<svg width=\"50%\" height=\"10\">", "<svg viewBox=\"0 0 10 10\">", "no svg here",
+                          "<svg width=\"10mm\" height=\"10mm\">"})
+    EXPECT_FALSE(SvgDeclaredSize(bad, &v)) << bad;
 }
