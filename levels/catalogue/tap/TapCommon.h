@@ -28,7 +28,7 @@ inline void Show(tv::Text* t, const std::string& text) {
   if (t) t->SetText(Digits(text));
 }
 
-// Every number label under `root` (digits, spaces and '/') in the player's digits.
+// Every number label under `root` (digits, spaces, '/' and thousands commas) in the player's digits.
 void LocalizeDigits(tv::GameObject* root);
 
 }  // namespace tap
