@@ -274,6 +274,7 @@ void GameController::OnHandleStartLevel() {
   tv::Log::Info("OnHandleStartLevel");
   tv::Timers::Cancel(*CountTimePlay);
   timePlay = 0;
+  GameHooks::Call(H().setTimePlayUI, "setTimePlayUI", 0);  // the clock reads 0 in the player's digits at once
   auto tick = std::make_shared<int>(0);
   *CountTimePlay = tv::Timers::Every(this, 1.0f, [this, tick] {
     timePlay = static_cast<float>(*tick);
