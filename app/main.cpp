@@ -1,11 +1,15 @@
 // Tolvary: command line, window or headless, the main loop.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
 
 #include "app/Game.h"
 #include "app/Options.h"
@@ -20,11 +24,25 @@
 
 namespace {
 std::atomic<bool> g_quit{false};
+
+// TOLVARY_TRACE_STARTUP=1: milliseconds since the process started at each step of start-up.
+void Trace(const char* step) {
+  static const bool on = std::getenv("TOLVARY_TRACE_STARTUP") != nullptr;
+  if (!on) return;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  std::ifstream stat("/proc/self/stat");
+  std::string field;
+  for (int i = 0; i < 22 && stat >> field; ++i) {}  // the 22nd field: start time in clock ticks
+  double started = std::atof(field.c_str()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  std::fprintf(stderr, "[startup] %7.1f ms  %s\n", (now.tv_sec + now.tv_nsec * 1e-9 - started) * 1000, step);
+}
 void OnSignal(int) { g_quit = true; }
 }  // namespace
 
 int main(int argc, char** argv) {
   tv::Memory::KeepLargeBlocksReturnable();
+  Trace("main");
   Options o = ParseOptions(argc, argv);
   if (!o.error.empty()) {
     std::fprintf(stderr, "tolvary: %s\n", o.error.c_str());
@@ -54,6 +72,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  Trace("SDL started");
   tv::Renderer& renderer = tv::Renderer::Instance();
   if (!renderer.Init(o.headless, o.width, o.height, o.fullscreen)) {
     std::fprintf(stderr, "tolvary: %s\n", renderer.LastError().c_str());
@@ -61,6 +80,7 @@ int main(int argc, char** argv) {
     SDL_Quit();
     return 1;
   }
+  Trace("renderer ready");
   std::string dataDir = o.dataDir.empty() ? tv::DefaultDataDir() : o.dataDir;
   if (!tv::PrefStore::Instance().Open(dataDir))
     tv::Log::Warning("the save folder " + dataDir + " could not be opened; progress will not be kept");
@@ -75,9 +95,10 @@ int main(int argc, char** argv) {
     status = quality::RunMonkey({o.monkeySeconds, static_cast<uint32_t>(o.seed), o.timeLimit});
   } else if (!o.soak.empty()) {
     status = quality::RunSoak({o.soak, static_cast<uint32_t>(o.seed)});
-  } else if (!BootGame(o)) {
+  } else if (Trace("store open"), !BootGame(o)) {
     status = 1;
   } else {
+    Trace("game booted");
     // Fixed 60 Hz logic; drawing once per loop turn. Headless runs as fast as it can.
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -108,7 +129,9 @@ int main(int argc, char** argv) {
         if (o.frames >= 0 && frames >= o.frames) running = false;
       }
       if (!o.headless || !running || !o.screenshot.empty() || o.exitAfterFirstLevelFrame) DrawFrame();
+      if (frames <= 3) Trace(frames == 1 ? "first frame drawn" : "next frame drawn");
       if (o.exitAfterFirstLevelFrame && running && quality::LevelInteractive()) {
+        Trace("first interactive level frame");
         std::printf("first level frame: frame %d\n", frames);
         std::fflush(stdout);
         running = false;
