@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         if (o.frames >= 0 && frames >= o.frames) running = false;
       }
       if (!o.headless || !running || !o.screenshot.empty() || o.exitAfterFirstLevelFrame) DrawFrame();
-      if (frames <= 3) Trace(frames == 1 ? "first frame drawn" : "next frame drawn");
+      if (frames <= 3 && steps > 0) Trace(frames == 1 ? "first frame drawn" : "next frame drawn");
       if (o.exitAfterFirstLevelFrame && running && quality::LevelInteractive()) {
         Trace("first interactive level frame");
         std::printf("first level frame: frame %d\n", frames);
