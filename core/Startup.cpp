@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "core/CameraAspect.h"
+#include "core/CameraFit.h"
 #include "core/DataContains.h"
 #include "core/GameController.h"
 #include "core/GameHooks.h"

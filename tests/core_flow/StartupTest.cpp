@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "FlowFixture.h"
-#include "core/CameraAspect.h"
+#include "core/CameraFit.h"
 #include "core/DataLevels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"

@@ -1,4 +1,4 @@
-#include "core/CameraAspect.h"
+#include "core/CameraFit.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"

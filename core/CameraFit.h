@@ -1,5 +1,6 @@
 // Widens the orthographic camera on screens narrower than the designed aspect so that the
 // designed width always fits. Here the screen is the letterboxed view the renderer draws in.
+// (The component keeps its name, CameraAspect; the file is named for what it does.)
 #pragma once
 #include "engine/core/Component.h"
 
