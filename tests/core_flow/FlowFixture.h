@@ -27,41 +27,7 @@
 #include "engine/platform/Notifications.h"
 #include "engine/platform/PrefStore.h"
 #include "levels/framework/BaseLevel.h"
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvary-flow-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (mkdtemp(buf.data())) path_ = buf.data();
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-class ScopedTZ {
- public:
-  explicit ScopedTZ(const char* tz) {
-    if (const char* old = std::getenv("TZ")) { had_ = true; old_ = old; }
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTZ() {
-    if (had_) setenv("TZ", old_.c_str(), 1); else unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  bool had_ = false;
-  std::string old_;
-};
+#include "tests/core/TempDir.h"
 
 // A registry of n rows, all playing the sample template.
 inline std::string SampleRegistry(int n) {
@@ -161,7 +127,7 @@ class FlowTest : public ::testing::Test {
   // Ends the frame so destroyed objects go and new levels get their first frame.
   void Frames(int n = 1) { tv::World::Get().Advance(n); }
 
-  TempFolder dir;
+  TempDir dir;
   std::vector<std::string> log;
   std::map<std::string, int> calls;
   std::map<std::string, std::string> last;

@@ -173,7 +173,7 @@ TEST_F(GameFlowTest, AddHintGrantsAndNotifies) {
 
 // Reminders: id 1 at 12:00, id 2 at 20:30, id 3 a day later; all repeat daily on "default".
 TEST_F(GameFlowTest, RemindersAreDueAtNoonHalfPastEightAndAfterADay) {
-  ScopedTZ tz("TST-5");  // five hours east of UTC: local time must be used, not UTC
+  ScopedTimeZone tz("TST-5");  // five hours east of UTC: local time must be used, not UTC
   struct Case {
     int h, m, s;
     int64_t due1, due2;

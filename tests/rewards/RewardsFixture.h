@@ -39,24 +39,7 @@
 #include "ui/ConfirmBox.h"
 #include "ui/HomeInstall.h"
 #include "ui/HomeScene.h"
-
-class RewardsTempFolder {
- public:
-  RewardsTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvary-rewards-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (mkdtemp(buf.data())) path_ = buf.data();
-  }
-  ~RewardsTempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+#include "tests/core/TempDir.h"
 
 // n levels of the sample template; question ids from `questions` (level number when short).
 inline std::string RewardsRegistry(int n, const std::vector<int>& questions = {}) {
@@ -71,7 +54,7 @@ inline std::string RewardsRegistry(int n, const std::vector<int>& questions = {}
 
 class RewardsTest : public ::testing::Test {
  protected:
-  RewardsTempFolder dir;
+  TempDir dir;
   std::vector<std::string> log;
   HomeScene* home = nullptr;
   GameController* gc = nullptr;

@@ -1,12 +1,10 @@
 // Every reward popup drawn headless at 540x960 in both languages over the home scene: the
 // panel's face is light and the screen behind is dimmed. With TOLVARY_REWARD_SHOTS naming a
 // folder the frames are written there as PNGs to look at.
-#include <cstdlib>
 #include <functional>
 
 #include "RewardsFixture.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
+#include "tests/support/HeadlessShots.h"
 #include "core/StringHelper.h"
 #include "rewards/DailyReward.h"
 #include "rewards/RewardAccumulate.h"
@@ -23,37 +21,13 @@
 
 namespace {
 
-struct Px {
-  int r, g, b;
-};
-Px PixelAt(int x, int y) {
-  SDL_Surface* s = tv::Renderer::Instance().HeadlessSurface();
-  Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
-  Uint8 r, g, b, a;
-  SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
-  return {r, g, b};
-}
+using shots::PixelAt;
+using shots::Px;
 
-class RewardsRenderTest : public RewardsTest {
+class RewardsRenderTest : public shots::HeadlessFrames<RewardsTest> {
  protected:
-  void SetUp() override {
-    RewardsTest::SetUp();
-    ASSERT_TRUE(tv::Renderer::Instance().Init(true, 540, 960)) << tv::Renderer::Instance().LastError();
-  }
-  void TearDown() override {
-    RewardsTest::TearDown();
-    tv::Renderer::Instance().Shutdown();
-  }
-  void Draw() {
-    tv::Renderer::Instance().BeginFrame(tv::Color::White());
-    tv::RenderSystem::Draw();
-    tv::Renderer::Instance().EndFrame();
-  }
-  void Save(const std::string& name) {
-    const char* dir = std::getenv("TOLVARY_REWARD_SHOTS");
-    if (!dir || !*dir) return;
-    EXPECT_TRUE(tv::Renderer::Instance().SaveScreenshot(std::string(dir) + "/rewards_" + name + ".png"));
-  }
+  void Draw() { DrawFrame(tv::Color::White()); }
+  void Save(const std::string& name) { SaveShot("TOLVARY_REWARD_SHOTS", "rewards_", name); }
 };
 
 TEST_F(RewardsRenderTest, EveryPopupDrawsOverTheDimmedGameInBothLanguages) {

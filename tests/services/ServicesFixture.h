@@ -35,25 +35,7 @@
 #include "services/RemoteConfigController.h"
 #include "services/UpdateCheck.h"
 #include "ui/BaseScenes.h"
-
-class ServicesTempDir {
- public:
-  ServicesTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvary-services-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (mkdtemp(buf.data())) path_ = buf.data();
-  }
-  ~ServicesTempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+#include "tests/core/TempDir.h"
 
 class ServicesTest : public ::testing::Test {
  protected:
@@ -156,7 +138,7 @@ class ServicesTest : public ::testing::Test {
     out << text;
   }
 
-  ServicesTempDir dir;
+  TempDir dir;
 
  private:
   int sink_ = 0;

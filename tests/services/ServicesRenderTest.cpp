@@ -1,57 +1,23 @@
 // The advert "video" and the update box drawn headless at 540x960 in both languages. With
 // TOLVARY_SERVICES_SHOTS naming a folder the frames are written there as PNGs to look at.
-#include <cstdlib>
 #include <functional>
 
 #include "ServicesFixture.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "tests/support/HeadlessShots.h"
 #include "services/AdVideoOverlay.h"
 #include "ui/ConfirmBox.h"
 #include "services/UpdateNewVersionBox.h"
 
 namespace {
 
-struct Px { int r, g, b; };
-Px PixelAt(int x, int y) {
-  SDL_Surface* s = tv::Renderer::Instance().HeadlessSurface();
-  Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
-  Uint8 r, g, b, a;
-  SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
-  return {r, g, b};
-}
+using shots::PixelAt;
+using shots::Px;
 
-class ServicesRenderTest : public ServicesTest {
+class ServicesRenderTest : public shots::HeadlessFrames<ServicesTest> {
  protected:
-  void SetUp() override {
-    ServicesTest::SetUp();
-    ASSERT_TRUE(tv::Renderer::Instance().Init(true, 540, 960)) << tv::Renderer::Instance().LastError();
-  }
-  void TearDown() override {
-    ServicesTest::TearDown();
-    tv::Renderer::Instance().Shutdown();
-  }
-  void MakeScreen() {
-    tv::GameObject* canvas = tv::GameObject::Create("MainCanvas", nullptr, true);
-    canvas->transform()->SetSizeDelta({1080, 1920});
-    canvas->AddComponent<tv::Canvas>();
-    tv::GameObject* bg = tv::GameObject::Create("BG", canvas->transform(), true);
-    bg->transform()->SetAnchors({0, 0}, {1, 1});
-    bg->transform()->SetSizeDelta({0, 0});
-    bg->AddComponent<tv::Image>()->color = kBackground;
-  }
-  void Draw() {
-    tv::Renderer::Instance().BeginFrame(kBackground);
-    tv::RenderSystem::Draw();
-    tv::Renderer::Instance().EndFrame();
-  }
-  void Save(const std::string& name) {
-    const char* d = std::getenv("TOLVARY_SERVICES_SHOTS");
-    if (!d || !*d) return;
-    EXPECT_TRUE(tv::Renderer::Instance().SaveScreenshot(std::string(d) + "/services_" + name + ".png"));
-  }
+  void MakeScreen() { MakePlainScreen(kBackground); }
+  void Draw() { DrawFrame(kBackground); }
+  void Save(const std::string& name) { SaveShot("TOLVARY_SERVICES_SHOTS", "services_", name); }
   static constexpr tv::Color kBackground{0.87f, 0.95f, 0.93f, 1};
 };
 

@@ -1,56 +1,21 @@
 // Every box drawn headless at 540x960 in both languages over a pastel screen: the backdrop
 // dims what is behind, the panel shows in the middle. With TOLVARY_BOX_SHOTS naming a folder
 // the frames are written there as PNGs to look at.
-#include <cstdlib>
 #include <functional>
 
 #include "BoxFixture.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "tests/support/HeadlessShots.h"
 
 namespace {
 
-struct Px { int r, g, b; };
-Px PixelAt(int x, int y) {
-  SDL_Surface* s = tv::Renderer::Instance().HeadlessSurface();
-  Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
-  Uint8 r, g, b, a;
-  SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
-  return {r, g, b};
-}
+using shots::PixelAt;
+using shots::Px;
 
-class UiBoxesRenderTest : public UiBoxesTest {
+class UiBoxesRenderTest : public shots::HeadlessFrames<UiBoxesTest> {
  protected:
-  void SetUp() override {
-    UiBoxesTest::SetUp();
-    ASSERT_TRUE(tv::Renderer::Instance().Init(true, 540, 960)) << tv::Renderer::Instance().LastError();
-  }
-  void TearDown() override {
-    UiBoxesTest::TearDown();
-    tv::Renderer::Instance().Shutdown();
-  }
-  // A pastel home screen behind the popups.
-  void MakeScreen() {
-    tv::GameObject* canvas = tv::GameObject::Create("MainCanvas", nullptr, true);
-    canvas->transform()->SetSizeDelta({1080, 1920});
-    canvas->AddComponent<tv::Canvas>();
-    tv::GameObject* bg = tv::GameObject::Create("BG", canvas->transform(), true);
-    bg->transform()->SetAnchors({0, 0}, {1, 1});
-    bg->transform()->SetSizeDelta({0, 0});
-    bg->AddComponent<tv::Image>()->color = kBackground;
-  }
-  void Draw() {
-    tv::Renderer::Instance().BeginFrame(kBackground);
-    tv::RenderSystem::Draw();
-    tv::Renderer::Instance().EndFrame();
-  }
-  void Save(const std::string& name) {
-    const char* dir = std::getenv("TOLVARY_BOX_SHOTS");
-    if (!dir || !*dir) return;
-    EXPECT_TRUE(tv::Renderer::Instance().SaveScreenshot(std::string(dir) + "/ui_boxes_" + name + ".png"));
-  }
+  void MakeScreen() { MakePlainScreen(kBackground); }  // a pastel home screen behind the popups
+  void Draw() { DrawFrame(kBackground); }
+  void Save(const std::string& name) { SaveShot("TOLVARY_BOX_SHOTS", "ui_boxes_", name); }
   static constexpr tv::Color kBackground{0.87f, 0.95f, 0.93f, 1};
 };
 

@@ -38,24 +38,7 @@
 #include "ui/LevelButton.h"
 #include "ui/QuitBox.h"
 #include "ui/RateBox.h"
-
-class HomeTempFolder {
- public:
-  HomeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvary-home-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (mkdtemp(buf.data())) path_ = buf.data();
-  }
-  ~HomeTempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+#include "tests/core/TempDir.h"
 
 inline std::string HomeRegistry(int n) {
   std::string s = "{\"levels\": [";
@@ -67,7 +50,7 @@ inline std::string HomeRegistry(int n) {
 
 class HomeTest : public ::testing::Test {
  protected:
-  HomeTempFolder dir;
+  TempDir dir;
   std::vector<std::string> log;
   int moreHintPanels = 0;
   HomeScene* home = nullptr;
