@@ -37,7 +37,7 @@ struct Pending {
   const Json* json;
   std::string objectPath;
   const Scope* scope;
-  std::string fieldPrefix;  // "set: Value/" for values given through a placing node's "set"
+  std::string fieldPrefix;  // "set.Value/Text." for a value given through a placing node's "set"
 };
 
 bool ReadFile(const std::string& file, std::string* out);
@@ -344,7 +344,7 @@ struct Builder {
         continue;
       }
       owned.push_back(Json{{field, it.value()}});
-      pending.push_back({comp, &owned.back(), targetPath, scope, "set " + (objPath.empty() ? "" : objPath + "/") + type + "."});
+      pending.push_back({comp, &owned.back(), targetPath, scope, "set." + (objPath.empty() ? "" : objPath + "/") + type + "."});
     }
   }
 

@@ -142,7 +142,7 @@ TEST_F(TemplateParts, LoadErrorsNameTheFileTheObjectAndTheField) {
   struct Case { const char* json; const char* expect; };
   const Case cases[] = {
       {R"({"name": "L", "children": [{"name": "B", "template": "Parts/Button", "set": {"Value/PartProbe.value": "x"}}]})",
-       "Levels/Case: L/B/Value: field 'set Value/PartProbe.value': expected an integer"},
+       "Levels/Case: L/B/Value: field 'set.Value/PartProbe.value': expected an integer"},
       {R"({"name": "L", "children": [{"name": "B", "template": "Parts/Button", "set": {"Nope/PartProbe.label": "x"}}]})",
        "Levels/Case: L/B: field 'set.Nope/PartProbe.label': no object 'Nope' in the part"},
       {R"({"name": "L", "children": [{"name": "B", "template": "Parts/Button", "set": {"Badge/PartProbe.label": "x"}}]})",
@@ -150,7 +150,7 @@ TEST_F(TemplateParts, LoadErrorsNameTheFileTheObjectAndTheField) {
       {R"({"name": "L", "children": [{"name": "B", "template": "Parts/Button", "set": {"label": "x"}}]})",
        "expected \"Object/Type.field\""},
       {R"({"name": "L", "children": [{"name": "B", "template": "Parts/Button", "set": {"PartProbe.target": "@Nope"}}]})",
-       "Levels/Case: L/B: field 'set PartProbe.target': reference not found: @Nope"},
+       "Levels/Case: L/B: field 'set.PartProbe.target': reference not found: @Nope"},
       // A fault inside the part names the part's file and the object's path in the built tree.
       {R"({"name": "L", "children": [{"name": "P", "template": "Parts/BadValue"}]})",
        "Parts/BadValue: L/P/In: field 'value': expected an integer"},
