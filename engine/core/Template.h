@@ -3,7 +3,7 @@
 //   { "name": "Level_Sample", "rect": true, "size": [1080, 1500], "anchor": "stretch",
 //     "components": [ {"type": "Level_Sample", "dragUI1": "@Pans/Box1"} ],
 //     "children": [ {"name": "Pans", "children": [ {"name": "Box1", "pos": [0, 120]} ]},
-//                   {"name": "Ok", "template": "Parts/Button", "pos": [0, -400]} ] }
+//                   {"name": "Ok", "template": "Parts/LabelButton", "pos": [0, -400]} ] }
 //
 // Node keys: name, tag, layer, active, rect, pos ([x,y] or [x,y,z]; the anchored position
 // for rects), rot (z or [x,y,z]), scale (s, [x,y] or [x,y,z]), size, anchor ("stretch",
@@ -12,14 +12,14 @@
 // References are "@path" from the root of the file they are written in ("@" is that root) or
 // "%Name" anywhere in the scene.
 //
-// Parts. A node with "template": "Parts/NumberButton" places that file's tree (any template
+// Parts. A node with "template": "Parts/NumberTile" places that file's tree (any template
 // under content/ can be placed; reusable pieces live in content/Parts/). The placing node's keys
 // apply on top of the part's root: its name, node keys, its components (a component of a type
 // the part's root already has overrides that component's fields; another type is added) and
 // its children (added after the part's own). Values inside the part are set with "set", one
 // entry a value, keyed "[object path inside the part/]Type.field":
 //
-//   {"name": "Num45", "template": "Parts/NumberButton", "pos": [300, 0],
+//   {"name": "Num45", "template": "Parts/NumberTile", "pos": [300, 0],
 //    "set": {"Value/Text.text": "45", "Image.color": "#ffcc00", "Badge/GameObject.active": false}}
 //
 // Type is a component type on that object (or a base of it); the pseudo-type GameObject sets
@@ -30,7 +30,7 @@
 // placed root, so each placed copy points into itself. Parts may place parts.
 // Bounds of one instantiation, over every nested file: objects nest at most kMaxTemplateDepth
 // deep, parts at most kMaxTemplateFiles files deep, at most kMaxTemplateObjects objects are
-// made (a part that places the next one twice, ten times over, is an error naming the files,
+// made (a part that places the next one twice, fifteen files down, is an error naming the files,
 // not a million objects), and every template path is relative and stays inside content/.
 // Load errors read "file: object path: field 'name': what", the file being the one the bad
 // value is written in and the path the object's path in the built tree.
@@ -51,7 +51,7 @@ constexpr int kMaxTemplateFiles = 16;       // files placing files
 constexpr int kMaxTemplateObjects = 20000;  // objects made by one instantiation
 
 // A template path the loader accepts: relative, '/'-separated, no "." or ".." segment, no drive
-// or backslash ("Parts/NumberButton").
+// or backslash ("Parts/NumberTile").
 bool IsContentTemplatePath(const std::string& path);
 
 class Templates {
