@@ -110,7 +110,9 @@ TEST_F(StartupTest, ShippedRegistryIsCompleteAndEveryTemplateIsALevel) {
     BaseLevel* level = g->GetComponent<BaseLevel>();
     EXPECT_NE(level, nullptr) << row->PrefabName;
     // The row is the one place the question id is written.
-    if (level) EXPECT_EQ(level->IDQuestion, 0) << row->PrefabName << " carries an IDQuestion: leave it to the row";
+    if (level) {
+      EXPECT_EQ(level->IDQuestion, 0) << row->PrefabName << " carries an IDQuestion: leave it to the row";
+    }
     tv::Destroy(g);
     Frames();
   }
