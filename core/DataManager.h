@@ -13,13 +13,21 @@ class DataManager {
   static inline std::function<void()> onHintChanged;
 
   // Hints owned ("HINT", default 2, flushed).
+  static constexpr int kMaxHint = 1000000;   // stored hints are read into 0..kMaxHint
+  static constexpr int kMaxLevels = 100000;  // the level bound while the registry is not loaded
+  // The registry's size: stored level numbers are read into 1..count.
+  static void SetLevelCount(int count);
+  static int LevelCount();
   static int Hint();
   // Hint + value, stored as 0 when negative; flushed; then onHintChanged.
   static void AddHint(int value);
 
   // Tick dates (flushed); a missing key stores 1970-01-01 00:00:00 UTC and returns it.
   static tv::DateTime LastTimeOpenGame();
+  // Also keeps the zone offset `value` is shown in (its local offset).
   static void SetLastTimeOpenGame(const tv::DateTime& value);
+  // The zone offset in seconds the last time open was counted in; `fallback` when none is kept.
+  static int LastTimeOpenGameZone(int fallback);
   static tv::DateTime TimeInstallGame();
   static void SetTimeInstallGame(const tv::DateTime& value);
 
