@@ -23,6 +23,7 @@ const char* HelpText() {
          "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/tolvary)\n"
          "  --content DIR          the content folder (default: the game's own)\n"
          "  --script FILE          play a script (headless), print one JSON line per game event\n"
+         "                         (in a fresh save folder unless --data-dir is given)\n"
          "  --check-solutions DIR  play every level solution in DIR; fail naming each level\n"
          "                         that is not solved or has no solution. Each is played\n"
          "                         twice (the two event streams must match) and once after\n"
