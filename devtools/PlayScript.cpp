@@ -20,6 +20,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -531,9 +532,10 @@ struct Runner {
       Vec2 o = at(r.x, r.y);
       numbers({(at(r.x + r.width, r.y) - o).Length(), (at(r.x, r.y + r.height) - o).Length()});
     } else if (prop == "value") {
-      auto* slider = t.obj->GetComponent<tv::Slider>();
-      if (!slider) Fail(l, "no slider on " + objName);
-      else numbers({slider->value});
+      // A slider's, or a scrollbar's (the gauges some levels build from one).
+      if (auto* slider = t.obj->GetComponent<tv::Slider>()) numbers({slider->value});
+      else if (auto* bar = t.obj->GetComponent<tv::Scrollbar>()) numbers({bar->value});
+      else Fail(l, "no slider on " + objName);
     } else if (prop == "enabled") {
       tv::Component* c = t.obj->GetComponentByTypeName(vals[0]);
       if (!c) { Fail(l, "no " + vals[0] + " on " + objName); return true; }

@@ -16,7 +16,8 @@
 //   expect count RIGHT 1           how many of an event since the level started
 //   expect active A | expect inactive A | expect hint 1 | expect level 13
 //   expect A.rotation -5 [±0.5]    also .position .localPosition .anchoredPosition .scale
-//                                  (1 to 3 numbers), .alpha .fill .value (a slider's),
+//                                  (1 to 3 numbers), .alpha .fill .value (a slider's
+//                                  or a scrollbar's),
 //                                  .active true|false .interactable true|false .sprite NAME
 //                                  .text THE REST OF THE LINE
 //   expect A.color #rrggbb[aa]     the graphic's colour (alpha compared only when given)

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -68,6 +69,7 @@ class PlayScriptRun : public ::testing::Test {
     }
     Slider* s = Box("Volume", root, {0, -700}, {600, 60})->AddComponent<Slider>();
     s->SetValueWithoutNotify(0.25f);
+    Box("Gauge", root, {0, -800}, {600, 60})->AddComponent<Scrollbar>()->value = 0.75f;
     return l;
   }
 
@@ -112,6 +114,8 @@ TEST_F(PlayScriptRun, ExpectationsReadWhatIsShown) {
       {"expect %Volume.value 0.25", ""},
       {"expect %Volume.value 0.5", "value is 0.25"},
       {"expect %Volume.value 0.5 ±0.3", ""},
+      {"expect %Gauge.value 0.75", ""},
+      {"expect $panel.value 0.75", "no slider on $panel"},
       {"expect %Mark.size 40 40", ""},
       {"expect 0,300 near $panel 0.01", ""},  // canvas units from the screen centre, y up
   };
