@@ -220,6 +220,7 @@ std::string Check(const std::vector<std::string>& w) {
 // ---- running --------------------------------------------------------------
 
 struct Runner {
+  Runner(Game& g, const std::function<void(const std::string&)>& events) : game(g), onEvent(events) {}
   Game& game;
   const std::function<void(const std::string&)>& onEvent;
   bool restartAfterStart = false;
@@ -764,7 +765,7 @@ bool Parse(const std::string& text, Script* out, std::string* error) {
 
 Result Run(const Script& script, Game& game, const std::function<void(const std::string&)>& onEvent,
            const RunOptions& options) {
-  Runner r{game, onEvent};
+  Runner r(game, onEvent);
   r.restartAfterStart = options.restartAfterStart;
   int id = GameEvents::AddListener([&r](const std::string& name, const nlohmann::json& detail) {
     ++r.counts[name];
