@@ -200,32 +200,13 @@ bool PlayInChild(const std::string& self, const fs::path& script, bool restartFi
   return passed;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string l;
-  while (std::getline(in, l)) out.push_back(l);
-  return out;
-}
-
-// Empty when both runs saw the same events; otherwise the first difference.
-std::string CompareEvents(const std::string& first, const std::string& second) {
-  std::vector<std::string> a = Lines(first), b = Lines(second);
-  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-    if (i < a.size() && i < b.size() && a[i] == b[i]) continue;
-    return "event " + std::to_string(i + 1) + " differs between two runs: " +
-           (i < a.size() ? a[i] : "(none)") + " then " + (i < b.size() ? b[i] : "(none)");
-  }
-  return "";
-}
-
 // Plays one solution three times: twice as written (the event streams must be identical)
 // and once after the reset button was tapped as the level started. Empty when it holds.
 std::string CheckOneSolution(const std::string& self, const fs::path& script) {
   std::string first, second, restarted, why;
   if (!PlayInChild(self, script, false, &first, &why)) return why;
   if (!PlayInChild(self, script, false, &second, &why)) return "second run: " + why;
-  std::string diff = CompareEvents(first, second);
+  std::string diff = playscript::FirstDifference(first, second);
   if (!diff.empty()) return diff;
   if (!PlayInChild(self, script, true, &restarted, &why)) return "after the reset button: " + why;
   return "";

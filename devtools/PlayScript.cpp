@@ -1,5 +1,6 @@
 #include "devtools/PlayScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
@@ -786,6 +787,23 @@ Result Run(const Script& script, Game& game, const std::function<void(const std:
   GameEvents::RemoveListener(id);
   r.result.solved = r.solved;
   return r.result;
+}
+
+std::string FirstDifference(const std::string& first, const std::string& second) {
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l)) out.push_back(l);
+    return out;
+  };
+  std::vector<std::string> a = lines(first), b = lines(second);
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    if (i < a.size() && i < b.size() && a[i] == b[i]) continue;
+    return "event " + std::to_string(i + 1) + " differs between two runs: " + (i < a.size() ? a[i] : "(none)") +
+           " then " + (i < b.size() ? b[i] : "(none)");
+  }
+  return "";
 }
 
 }  // namespace playscript

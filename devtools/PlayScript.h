@@ -99,4 +99,8 @@ struct Result {
 Result Run(const Script& script, Game& game, const std::function<void(const std::string&)>& onEvent,
            const RunOptions& options = {});
 
+// Two runs' event streams (one JSON line an event): "" when they are the same, else the
+// first event that differs ("event 4 differs between two runs: A then B").
+std::string FirstDifference(const std::string& first, const std::string& second);
+
 }  // namespace playscript

@@ -161,3 +161,19 @@ TEST_F(PlayScriptRun, NamesFindTheLevelsObjectFirstAndNeverOneBeingDestroyed) {
   EXPECT_EQ(Play("expect %Label.size 200 100"), "");
   EXPECT_EQ(Play("expect %Volume.value 0.25"), "");
 }
+
+TEST(PlayScriptEvents, TheFirstDifferenceBetweenTwoRunsIsNamed) {
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* difference;  // "" when the same
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {"{\"event\":\"WRONG\",\"frame\":9}\n", "{\"event\":\"WRONG\",\"frame\":9}\n", ""},
+      {"a\nb\nc\n", "a\nB\nc\n", "event 2 differs between two runs: b then B"},
+      {"a\nb\n", "a\n", "event 2 differs between two runs: b then (none)"},
+      {"a\n", "a\nb\n", "event 2 differs between two runs: (none) then b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(playscript::FirstDifference(c.first, c.second), c.difference) << c.first;
+}
