@@ -120,7 +120,9 @@ TEST(FrameRule, WhatFrameNMakesFirstCountsInFrameNPlusOne) {
       }
       ASSERT_EQ(m->madeAt, Maker::kMakeFrame) << what;
       EXPECT_EQ(m->countedAt, Maker::kMakeFrame + 1) << what;
-      if (kind == Kind::Tween) EXPECT_FLOAT_EQ(box->localPosition().x, 10) << what << ": ends after its two frames";
+      if (kind == Kind::Tween) {
+        EXPECT_FLOAT_EQ(box->localPosition().x, 10) << what << ": ends after its two frames";
+      }
     }
   }
   World::Get().Clear();
