@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/EventDispatcher.h"
+#include "engine/core/AssetName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
@@ -103,12 +104,12 @@ TOLVARY_STRUCT(LocalizeAnswer, .Field("Question", &LocalizeAnswer::Question).Fie
 std::string AssetForSelectedLocale(const std::map<std::string, std::string>& byLocale);
 
 struct LocalizedImage {
-  std::map<std::string, std::string> byLocale;  // sprite names
-  std::string Current() const { return AssetForSelectedLocale(byLocale); }
+  std::map<std::string, tv::SpriteName> byLocale;
+  std::string Current() const { return AssetForSelectedLocale({byLocale.begin(), byLocale.end()}); }
 };
 struct LocalizedFont {
-  std::map<std::string, std::string> byLocale;  // font names ("regular", "bold")
-  std::string Current() const { return AssetForSelectedLocale(byLocale); }
+  std::map<std::string, tv::FontName> byLocale;  // "regular", "bold"
+  std::string Current() const { return AssetForSelectedLocale({byLocale.begin(), byLocale.end()}); }
 };
 struct LocalizedFontMaterial {
   std::map<std::string, std::string> byLocale;  // material names
