@@ -1,8 +1,9 @@
-// The name of a content file a component field holds: a sprite ("button", "emoji:🐱",
-// "shape:circle", see SpriteAtlas.h), a sound ("click", a file in content/sounds) or a font
-// family ("regular", "bold"). In code it is a std::string in every way; its type tells the
-// template loader what the name stands for, so the content check finds every sprite, sound
-// and font a template names, in any field, list, dictionary or record.
+// The name of something a component field points at in the content: a sprite ("button",
+// "emoji:🐱", "shape:circle", see SpriteAtlas.h), a sound ("click", a file in content/sounds),
+// a font family ("regular", "bold") or the key of a text in the game's text tables. In code
+// it is a std::string in every way; its type tells the template loader what the name stands
+// for, so the content check finds every sprite, sound, font and text a template names, in
+// any field, list, dictionary or record.
 //
 //   tv::SpriteName spOpen;                 // instead of std::string
 //   std::vector<tv::SpriteName> frames;
@@ -14,7 +15,7 @@
 
 namespace tv {
 
-enum class AssetKind { Sprite, Sound, Font };
+enum class AssetKind { Sprite, Sound, Font, Text };
 
 template <AssetKind K>
 struct AssetName : std::string {
@@ -32,6 +33,7 @@ struct AssetName : std::string {
 using SpriteName = AssetName<AssetKind::Sprite>;
 using SoundName = AssetName<AssetKind::Sound>;
 using FontName = AssetName<AssetKind::Font>;
+using TextKey = AssetName<AssetKind::Text>;
 
 // One asset name given by a template.
 struct AssetUse {
