@@ -50,7 +50,7 @@ class RefreshableBehaviour : public tv::Component {
 // replaced by the arguments.
 class LocalizedText : public LocalizeBehaviour {
  public:
-  std::string key;
+  tv::TextKey key;
   std::vector<std::string> arguments;
   tv::Ref<tv::Text> txtText;   // the label; default: the Text on this object
   bool persianDigits = true;   // write numbers with Persian digits in Persian
@@ -72,7 +72,7 @@ class LocalizedText : public LocalizeBehaviour {
 class UILocalizeWithNumber : public LocalizeBehaviour {
  public:
   tv::Ref<tv::Text> txtText;
-  std::string key;
+  tv::TextKey key;
   int number = 0;
 
   void SetNumber(int value);
