@@ -1,4 +1,5 @@
 #include "ui/DailyRewardPanel.h"
+#include "engine/platform/PrefStore.h"
 
 #include "core/DataManager.h"
 #include "core/GameController.h"
@@ -59,12 +60,15 @@ void RewardItem::UpdateUI() {
 
 int DailyRewardItem::Grant(int amount) {
   if (state != StateRewardItem::CAN_CLAIM || !DataManager::CanClaimDailyRewardToday()) return 0;
-  if (GameController* gc = GameController::Instance()) gc->AddHint(amount, Reason::DailyReward);
-  else DataManager::AddHint(amount);
+  {
+    tv::PrefStore::Grant grant;  // one commit for the whole grant
+    if (GameController* gc = GameController::Instance()) gc->AddHint(amount, Reason::DailyReward);
+    else DataManager::AddHint(amount);
+    DataManager::SetDailyRewardID(ID);
+    DataManager::SetCanClaimDailyRewardToday(false);
+  }
   state = StateRewardItem::CLAIMED;
   UpdateUI();
-  DataManager::SetDailyRewardID(ID);
-  DataManager::SetCanClaimDailyRewardToday(false);
   Events::PostEvent(EventID::CLAIM_DAILY_REWARD);
   if (RewardReceivedBox* box = RewardReceivedBox::Setup()) box->ShowByWatchVideo(amount);
   return amount;
@@ -164,21 +168,9 @@ void DailyRewardPanel::OnDestroy() {
 }
 
 TOLVARY_COMPONENT(RewardItem, void,
-    .Field("ID", &RewardItem::ID)
-    .Field("btClaim", &RewardItem::btClaim)
-    .Field("txtName", &RewardItem::txtName)
-    .Field("txtValue", &RewardItem::txtValue)
-    .Field("imgBG", &RewardItem::imgBG)
-    .Field("sprCanClaim", &RewardItem::sprCanClaim)
-    .Field("sprNotClaim", &RewardItem::sprNotClaim)
-    .Field("gojClaimed", &RewardItem::gojClaimed)
-    .Field("anim", &RewardItem::anim)
-    .Field("canClaimObj", &RewardItem::canClaimObj)
-    .Method("Claim", &RewardItem::Claim));
+    TV_FIELDS(ID, btClaim, txtName, txtValue, imgBG, sprCanClaim, sprNotClaim, gojClaimed, anim,
+        canClaimObj)
+    TV_METHODS(Claim));
 TOLVARY_COMPONENT(DailyRewardItem, RewardItem);
 TOLVARY_COMPONENT(DailyRewardPanel, BaseBox,
-    .Field("lsDailyRewardItems", &DailyRewardPanel::lsDailyRewardItems)
-    .Field("claimNowBtn", &DailyRewardPanel::claimNowBtn)
-    .Field("comeBackObj", &DailyRewardPanel::comeBackObj)
-    .Field("claimVideoBtn", &DailyRewardPanel::claimVideoBtn)
-    .Field("closeBtn", &DailyRewardPanel::closeBtn));
+    TV_FIELDS(lsDailyRewardItems, claimNowBtn, comeBackObj, claimVideoBtn, closeBtn));

@@ -17,10 +17,7 @@ struct ImageHintQuestion {
   tv::SpriteName hintSpr;
   float scale = 1;
 };
-TOLVARY_STRUCT(ImageHintQuestion,
-    .Field("idLevel", &ImageHintQuestion::idLevel)
-    .Field("hintSpr", &ImageHintQuestion::hintSpr)
-    .Field("scale", &ImageHintQuestion::scale));
+TOLVARY_STRUCT(ImageHintQuestion, TV_FIELDS(idLevel, hintSpr, scale));
 
 class HintPanel : public BaseBox {
  public:

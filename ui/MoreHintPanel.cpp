@@ -1,4 +1,5 @@
 #include "ui/MoreHintPanel.h"
+#include "engine/platform/PrefStore.h"
 
 #include "core/DataManager.h"
 #include "core/PathPrefabs.h"
@@ -33,6 +34,7 @@ void MoreHintPanel::OnStart() {
     HomeScene* home = HomeScene::Instance();
     if (!home) return;
     home->OnClickShare([self] {
+      tv::PrefStore::Grant grant;  // one commit for the whole grant
       GrantHints(1);
       if (self && self->shareBtn) self->shareBtn->gameObject()->SetActive(false);
       DataManager::SetTimeLastShareAddHint(tv::Clock::Now());
@@ -60,7 +62,4 @@ void MoreHintPanel::ActionDoOff() {
   ScaleOutPanel(kCloseSeconds);
 }
 
-TOLVARY_COMPONENT(MoreHintPanel, BaseBox,
-    .Field("btWatchAds", &MoreHintPanel::btWatchAds)
-    .Field("shareBtn", &MoreHintPanel::shareBtn)
-    .Method("OnClickWatchVideo", &MoreHintPanel::OnClickWatchVideo));
+TOLVARY_COMPONENT(MoreHintPanel, BaseBox, TV_FIELDS(btWatchAds, shareBtn) TV_METHODS(OnClickWatchVideo));

@@ -1,4 +1,5 @@
 #include "ui/RewardShowBox.h"
+#include "engine/platform/PrefStore.h"
 
 #include "core/PathPrefabs.h"
 #include "engine/core/TypeRegistry.h"
@@ -28,6 +29,7 @@ void RewardShowBox::Show(int value, std::function<void()> done) {
 void RewardShowBox::ClaimNow() {
   if (IsClosing()) return;
   CloseCurrentBox();
+  tv::PrefStore::Grant grant;  // one commit for the whole grant
   GrantHints(valueReward);
   if (actionClaimDone) actionClaimDone();
 }
@@ -38,6 +40,7 @@ void RewardShowBox::ClaimVideo() {
   RewardServices::ShowRewarded(
       [self] {
         if (!self) return;
+        tv::PrefStore::Grant grant;  // one commit for the whole grant
         self->CloseCurrentBox();
         self->valueReward *= 2;
         GrantHints(self->valueReward);
@@ -56,9 +59,5 @@ void RewardShowBox::ActionDoOff() {
 }
 
 TOLVARY_COMPONENT(RewardShowBox, BaseBox,
-    .Field("valueRewardTxt", &RewardShowBox::valueRewardTxt)
-    .Field("valueVideoTxt", &RewardShowBox::valueVideoTxt)
-    .Field("claimNowBtn", &RewardShowBox::claimNowBtn)
-    .Field("claimVideoBtn", &RewardShowBox::claimVideoBtn)
-    .Method("ClaimNow", &RewardShowBox::ClaimNow)
-    .Method("ClaimVideo", &RewardShowBox::ClaimVideo));
+    TV_FIELDS(valueRewardTxt, valueVideoTxt, claimNowBtn, claimVideoBtn)
+    TV_METHODS(ClaimNow, ClaimVideo));

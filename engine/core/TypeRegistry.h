@@ -1,15 +1,21 @@
 // The registry of component types: how to create, clone, load from a template and
-// call methods by name. One registration line per class, in its .cpp:
+// call methods by name. One registration line per class, in its .cpp; members are named once:
 //
-//   TOLVARY_COMPONENT(Level_Sample, BaseLevel,
-//       .Field("dragUI1", &Level_Sample::dragUI1)
-//       .Field("speed", &Level_Sample::speed)
-//       .Method("OnTV", &Level_Sample::OnTV));
+//   TOLVARY_COMPONENT(Level_Sample, BaseLevel, TV_FIELDS(dragUI1, speed) TV_METHODS(OnTV));
+//
+// TV_FIELDS(a, b) stands for .Field("a", &Self::a).Field("b", &Self::b) (Self is the type
+// being registered) and TV_METHODS likewise for .Method. The long form is still there for a
+// template name that differs from the member's, or an overloaded method:
+//
+//   TOLVARY_COMPONENT(Level_Sample, BaseLevel, TV_FIELDS(dragUI1) .Field("Speed", &Level_Sample::speed));
 //
 // Plain data records used as fields (arrays of them in templates) register with
-// TOLVARY_STRUCT(Type, .Field(...)...).
+// TOLVARY_STRUCT(Type, TV_FIELDS(a, b)).
 #pragma once
+#include <climits>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +57,23 @@ using RemapFn = std::function<Object*(Object*)>;
 template <class T> struct StructInfo;  // specialised by TOLVARY_STRUCT
 
 namespace detail {
+// A JSON number that is a whole number a long long holds exactly (false otherwise).
+inline bool WholeNumber(const Json& j, long long* out) {
+  if (j.is_number_unsigned()) {
+    const unsigned long long u = j.get<unsigned long long>();
+    if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return false;
+    *out = static_cast<long long>(u);
+    return true;
+  }
+  if (j.is_number_integer()) { *out = j.get<long long>(); return true; }
+  if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (!(d >= -9.2e18 && d <= 9.2e18) || d != std::floor(d)) return false;
+    *out = static_cast<long long>(d);
+    return true;
+  }
+  return false;
+}
 template <class T> struct IsRef : std::false_type {};
 template <class T> struct IsRef<Ref<T>> : std::true_type { using type = T; };
 template <class T> struct IsVector : std::false_type {};
@@ -108,11 +131,16 @@ class TypeRegistry {
   // Every field binder of t and its bases.
   void ForEachField(const TypeInfo* t, const std::function<void(const FieldBinder&)>& fn) const;
   std::vector<std::string> Names() const;
-  void Add(TypeInfo info);
+  // Adds a type. A second type under a name already taken is refused (the first stays) and
+  // the refusal is kept in Errors(), which --validate reports; false then.
+  bool Add(TypeInfo info);
+  // Registration faults found so far ("type 'X' is registered twice ...").
+  const std::vector<std::string>& Errors() const { return errors_; }
 
  private:
   std::unordered_map<std::string, TypeInfo> byName_;
   std::unordered_map<std::type_index, std::string> byType_;
+  std::vector<std::string> errors_;
 };
 
 template <class T>
@@ -196,19 +224,31 @@ void RemapEventList(EventList& e, const RemapFn& remap);
 template <class F> bool ReadField(const Json& j, F& out, LoadContext& ctx) {
   if constexpr (std::is_same_v<F, bool>) {
     if (j.is_boolean()) { out = j.get<bool>(); return true; }
-    if (j.is_number_integer()) { out = j.get<int>() != 0; return true; }
+    if (j.is_number_integer()) { out = j.get<long long>() != 0; return true; }
     ctx.Error("expected a bool"); return false;
   } else if constexpr (std::is_enum_v<F>) {
-    if (j.is_number_integer()) { out = static_cast<F>(j.get<int>()); return true; }
+    long long v = 0;
+    if (detail::WholeNumber(j, &v) && v >= INT_MIN && v <= INT_MAX) { out = static_cast<F>(v); return true; }
     ctx.Error("expected an integer (enum)"); return false;
   } else if constexpr (std::is_integral_v<F>) {
-    if (j.is_number_integer()) { out = static_cast<F>(j.get<long long>()); return true; }
-    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-      out = static_cast<F>(j.get<double>()); return true;
+    // Range-checked before the cast: a number the field cannot hold is an error, not a wrap.
+    long long v = 0;
+    if (detail::WholeNumber(j, &v)) {
+      if (v < static_cast<long long>(std::numeric_limits<F>::min()) ||
+          (v > 0 && static_cast<unsigned long long>(v) > static_cast<unsigned long long>(std::numeric_limits<F>::max()))) {
+        ctx.Error("integer out of range"); return false;
+      }
+      out = static_cast<F>(v); return true;
     }
     ctx.Error("expected an integer"); return false;
   } else if constexpr (std::is_floating_point_v<F>) {
-    if (j.is_number()) { out = static_cast<F>(j.get<double>()); return true; }
+    if (j.is_number()) {
+      const double d = j.get<double>();
+      if (std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<F>::max())) {
+        out = static_cast<F>(d); return true;
+      }
+      ctx.Error("number out of range"); return false;
+    }
     ctx.Error("expected a number"); return false;
   } else if constexpr (std::is_same_v<F, std::string>) {
     if (j.is_string()) { out = j.get<std::string>(); return true; }
@@ -382,13 +422,32 @@ Arg TypeBinder<T>::ConvertArg(const EventArg& a) {
 // Registers a component type: TOLVARY_COMPONENT(Type, BaseType or void, .Field(...).Method(...));
 #define TOLVARY_COMPONENT(T, BASE, ...)                                                         \
   static const int TOLVARY_CAT_(tolvary_registered_, __LINE__) =                               \
-      ::tv::RegisterComponent<T, BASE>(#T, [](::tv::TypeBinder<T>& b) { ::tv::BinderRef(b) __VA_ARGS__; })
+      ::tv::RegisterComponent<T, BASE>(#T, [](::tv::TypeBinder<T>& b) {                       \
+        using Self [[maybe_unused]] = T;                                                        \
+        ::tv::BinderRef(b) __VA_ARGS__;                                                         \
+      })
+
+// TV_FIELDS(a, b, ...) / TV_METHODS(a, b, ...): up to 256 members, each named once.
+#define TOLVARY_PARENS_ ()
+#define TOLVARY_EXPAND_(...) TOLVARY_EXPAND4_(TOLVARY_EXPAND4_(TOLVARY_EXPAND4_(TOLVARY_EXPAND4_(__VA_ARGS__))))
+#define TOLVARY_EXPAND4_(...) TOLVARY_EXPAND3_(TOLVARY_EXPAND3_(TOLVARY_EXPAND3_(TOLVARY_EXPAND3_(__VA_ARGS__))))
+#define TOLVARY_EXPAND3_(...) TOLVARY_EXPAND2_(TOLVARY_EXPAND2_(TOLVARY_EXPAND2_(TOLVARY_EXPAND2_(__VA_ARGS__))))
+#define TOLVARY_EXPAND2_(...) TOLVARY_EXPAND1_(TOLVARY_EXPAND1_(TOLVARY_EXPAND1_(TOLVARY_EXPAND1_(__VA_ARGS__))))
+#define TOLVARY_EXPAND1_(...) __VA_ARGS__
+#define TOLVARY_FOR_EACH_(macro, ...) __VA_OPT__(TOLVARY_EXPAND_(TOLVARY_FOR_EACH_STEP_(macro, __VA_ARGS__)))
+#define TOLVARY_FOR_EACH_STEP_(macro, a, ...) macro(a) __VA_OPT__(TOLVARY_FOR_EACH_AGAIN_ TOLVARY_PARENS_(macro, __VA_ARGS__))
+#define TOLVARY_FOR_EACH_AGAIN_() TOLVARY_FOR_EACH_STEP_
+#define TOLVARY_FIELD_(m) .Field(#m, &Self::m)
+#define TOLVARY_METHOD_(m) .Method(#m, &Self::m)
+#define TV_FIELDS(...) TOLVARY_FOR_EACH_(TOLVARY_FIELD_, __VA_ARGS__)
+#define TV_METHODS(...) TOLVARY_FOR_EACH_(TOLVARY_METHOD_, __VA_ARGS__)
 
 // Declares a plain record type's fields (in a header, at namespace scope outside any namespace).
 #define TOLVARY_STRUCT(S, ...)                                   \
   template <> struct tv::StructInfo<S> {                         \
     static ::tv::StructBinder<S>& Get() {                        \
       static ::tv::StructBinder<S> b = [] {                      \
+        using Self [[maybe_unused]] = S;                         \
         ::tv::StructBinder<S> x;                                 \
         ::tv::BinderRef(x) __VA_ARGS__;                          \
         return x;                                                \
