@@ -264,8 +264,14 @@ BaseLevel* GameController::SpawnLevel(int levelId) {
     tv::Destroy(g);
     return nullptr;
   }
+  const std::string mismatch = QuestionMismatch(*row, level->IDQuestion);
+  if (!mismatch.empty()) {
+    tv::Log::Error(Red("[GameController] " + mismatch));
+    tv::Destroy(g);
+    return nullptr;
+  }
   level->ID = row->ID;
-  if (row->IDQuestion > 0) level->IDQuestion = row->IDQuestion;
+  level->IDQuestion = row->IDQuestion;
   currentLevel.Reset(level);
   return level;
 }
