@@ -108,24 +108,11 @@ std::map<int, std::string> RegistryFiles() {
   return out;
 }
 
-// The IDQuestion a level template's root gives, read from its file (for a template that does
-// not load); 0 when there is none.
-int IDQuestionOf(const std::string& prefabName) {
-  std::ifstream in(tv::Templates::FilePath("Levels/" + prefabName), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false, true);
-  if (!j.is_object() || !j.contains("components") || !j["components"].is_array()) return 0;
-  for (const auto& c : j["components"])
-    if (c.is_object() && c.contains("IDQuestion") && c["IDQuestion"].is_number_integer()) return c["IDQuestion"].get<int>();
-  return 0;
-}
-
 void CheckLevelTexts(const DataLevel& row, int idQuestion, const std::string& file, const LocalizationTable& texts,
                      std::vector<std::string>* errors) {
   const std::string level = file + ": level " + std::to_string(row.ID) + " (" + row.PrefabName + "): ";
   if (idQuestion <= 0) {
-    errors->push_back(level + "no IDQuestion (in the registry row or the template's level component)");
+    errors->push_back(level + "no question id");
     return;
   }
   for (const char* prefix : {StringHelper::QUESTION_LEVEL, StringHelper::HINT_LEVEL, StringHelper::TIPS_LEVEL}) {
@@ -162,7 +149,7 @@ std::vector<std::string> ValidateContent() {
                          *text + ")");
 
   tv::AssetUseRecorder assets;
-  for (const char* folder : {"Levels", "UI"})
+  for (const char* folder : {"Levels", "UI", "Parts"})
     for (const std::string& path : TemplatesUnder(folder)) tv::Templates::Prototype(path, &errors);
 
   DataLevels registry;
@@ -178,7 +165,7 @@ std::vector<std::string> ValidateContent() {
         errors.push_back(file + ": level " + std::to_string(row.ID) + ": no template Levels/" + row.PrefabName +
                          ".json");
       // The template's own faults are listed with it; its texts are still checked.
-      CheckLevelTexts(row, row.IDQuestion > 0 ? row.IDQuestion : IDQuestionOf(row.PrefabName), file, texts, &errors);
+      CheckLevelTexts(row, row.IDQuestion, file, texts, &errors);
       continue;
     }
     BaseLevel* level = proto->GetComponent<BaseLevel>();
@@ -187,7 +174,9 @@ std::vector<std::string> ValidateContent() {
                        " has no level component (a BaseLevel) on its root");
       continue;
     }
-    CheckLevelTexts(row, row.IDQuestion > 0 ? row.IDQuestion : level->IDQuestion, file, texts, &errors);
+    const std::string mismatch = QuestionMismatch(row, level->IDQuestion);
+    if (!mismatch.empty()) errors.push_back(mismatch);
+    CheckLevelTexts(row, row.IDQuestion, file, texts, &errors);
   }
 
   for (const tv::AssetUse& use : assets.uses) CheckAsset(use, texts, &errors);
