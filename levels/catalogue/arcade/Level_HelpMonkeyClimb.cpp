@@ -99,10 +99,8 @@ void Level_HelpMonkeyClimb::Fall() {
   });
 }
 
-void Level_HelpMonkeyClimb::WrongAndReload() {
-  WrongAnswer();
-  ResetLevel();
-}
+// The template restarts the level on a wrong answer (restartOnWrong).
+void Level_HelpMonkeyClimb::WrongAndReload() { WrongAnswer(); }
 
 void Level_HelpMonkeyClimb::OnFrame() {
   BaseLevel::OnFrame();

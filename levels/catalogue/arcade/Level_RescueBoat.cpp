@@ -37,10 +37,4 @@ void Level_RescueBoat::OnclickDone() {
   });
 }
 
-void Level_RescueBoat::WrongAnswer() {
-  if (IsSolved()) return;
-  BaseLevel::WrongAnswer();
-  ResetLevel();
-}
-
 TOLVARY_COMPONENT(Level_RescueBoat, BaseLevel, TV_FIELDS(boat, obs, goObj, buomObj) TV_METHODS(OnclickStart, OnclickDone));

@@ -1,6 +1,6 @@
 // "Save the boat": the wind drives the boat towards the rock from the start. Turning the sail
 // around (a tap on it) sends the boat back the way it came; reaching the rock is wrong and
-// the level starts again.
+// the level starts again (restartOnWrong in its template).
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -16,7 +16,6 @@ class Level_RescueBoat : public BaseLevel {
   tv::Ref<tv::Transform> boat, obs, goObj, buomObj;
 
   void OnFirstFrame() override;
-  void WrongAnswer() override;
   void OnclickStart();
   void OnclickDone();
 
