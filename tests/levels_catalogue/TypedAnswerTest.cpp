@@ -1,11 +1,18 @@
 // The typed-answer levels: what OK makes of the typed text.
+#include "engine/ui/InputField.h"
+#include "levels/catalogue/typed/Level_NameOf5thSon.h"
 #include "levels/catalogue/typed/TypedAnswer.h"
+#include "localization/Localization.h"
 #include "tests/core_flow/FlowFixture.h"
 
 namespace {
 
 class TypedAnswerTest : public FlowTest {
  protected:
+  void TearDown() override {
+    Localization::SetLanguage(Localization::kDefaultLanguage);  // the next test starts as the game does
+    FlowTest::TearDown();
+  }
   // Plays the level template as level 1.
   BaseLevel* Play(const std::string& prefab, int idQuestion) {
     roots = BuildGameScene();
@@ -50,6 +57,40 @@ TEST_F(TypedAnswerTest, ANumberIsRightOnlyWhenItIsTheWholeAnswer) {
       wrong = 0;
     }
   }
+}
+
+TEST_F(TypedAnswerTest, TheNameIsTheOneForTheLanguageAtTheStartAndNeedsNoMatchingCase) {
+  Localization::SetLanguage("English");
+  auto* level = dynamic_cast<Level_NameOf5thSon*>(Play("Level_NameOf5thSon", 44));
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->resultAnswerForTests(), "Jack");
+  Localization::SetLanguage("Persian");  // chosen once: the riddle was asked about Jack
+  Frames();
+  for (const char* wrong : {"", "Jack ", " jack", "Jac", "علی"}) {
+    level->inputField->text = wrong;
+    level->CheckAnswer();
+  }
+  EXPECT_EQ(level->WrongCount(), 5);
+  level->inputField->text = "jACK";
+  level->CheckAnswer();
+  EXPECT_TRUE(level->IsSolved());
+}
+
+TEST_F(TypedAnswerTest, WithoutANameForTheLanguageEveryAnswerIsWrong) {
+  Localization::SetLanguage("English");
+  Play("Level_NameOf5thSon", 44);
+  tv::GameObject* g = tv::GameObject::Create("Riddle", nullptr, true);
+  auto* level = g->AddComponent<Level_NameOf5thSon>();
+  level->answers = {{"German", "Jakob"}, {"english", "Jack"}};  // names match exactly or not at all
+  level->inputField = tv::GameObject::Create("Field", g->transform(), true)->AddComponent<tv::InputField>();
+  Frames();
+  EXPECT_EQ(level->resultAnswerForTests(), "");
+  for (const char* typed : {"Jakob", "Jack", "jack", ""}) {
+    level->inputField->text = typed;
+    level->CheckAnswer();
+  }
+  EXPECT_EQ(level->WrongCount(), 4);
+  EXPECT_FALSE(level->IsSolved());
 }
 
 TEST_F(TypedAnswerTest, UpperCaseFollowsTheLettersOfEachScript) {
