@@ -42,6 +42,17 @@ void TypedDigits::OnLocalize() {
   label->SetText(Localization::IsPersian() ? tv::ToPersianDigits(*authored_) : *authored_);
 }
 
+void TypedDigitArt::Start() {
+  LocalizeBehaviour::Start();
+  OnLocalize();
+}
+
+void TypedDigitArt::OnLocalize() {
+  const bool persianDigits = Localization::IsPersian();
+  if (latin) latin->SetActive(!persianDigits);
+  if (persian) persian->SetActive(persianDigits);
+}
+
 namespace typed {
 
 void ShowSolved(tv::GameObject* show, tv::GameObject* hide) {
@@ -87,3 +98,4 @@ std::string UpperCase(const std::string& text) {
 
 TOLVARY_COMPONENT(TypedNumberLevel, BaseLevel, TV_FIELDS(btOK, inputField, showOnRight, hideOnRight) TV_METHODS(CheckAnswer));
 TOLVARY_COMPONENT(TypedDigits, LocalizeBehaviour);
+TOLVARY_COMPONENT(TypedDigitArt, LocalizeBehaviour, TV_FIELDS(latin, persian));

@@ -47,6 +47,15 @@ class TypedDigits : public LocalizeBehaviour {
   tv::RuntimeOnly<bool> captured_;
 };
 
+// A picture drawn twice, once with Latin digits and once with Persian ones: the one for the
+// language the game speaks is shown (again on every language change).
+class TypedDigitArt : public LocalizeBehaviour {
+ public:
+  tv::Ref<tv::GameObject> latin, persian;
+  void Start() override;
+  void OnLocalize() override;
+};
+
 namespace typed {
 
 // Shows the picture's solved state: `show` appears, `hide` goes.
