@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -65,7 +67,17 @@ int main(int argc, char** argv) {
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  std::signal(SIGHUP, OnSignal);  // the terminal went away: save and quit like SIGTERM
+  std::signal(SIGHUP, OnSignal);
+  // Fault testing from outside: TOLVARY_STOP_AT_COMMIT=N kills the game just before its N-th
+  // store commit (N:after, just after it), the way a phone kills an app at any moment.
+  if (const char* at = std::getenv("TOLVARY_STOP_AT_COMMIT")) {
+    const int n = std::atoi(at);
+    const bool after = std::strstr(at, ":after") != nullptr;
+    if (n > 0)
+      tv::PrefStore::SetCommitHook([n, after](int commit, bool committed) {
+        if (commit == n && committed == after) std::raise(SIGKILL);
+      });
+  }  // the terminal went away: save and quit like SIGTERM
   // Past a file-size limit a write fails (the store then keeps the values in memory) instead
   // of killing the game with everything unsaved.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -86,6 +98,15 @@ int main(int argc, char** argv) {
   }
   Trace("renderer ready");
   std::string dataDir = o.dataDir.empty() ? tv::DefaultDataDir() : o.dataDir;
+  // A play script starts from a fresh save unless told where: the player's own save (its
+  // language, progress and hints) would make one run differ from the next, and the
+  // script's moves would land in it.
+  std::string scratchDir;
+  if (!o.script.empty() && o.dataDir.empty()) {
+    std::error_code ec;
+    std::string tmpl = (std::filesystem::temp_directory_path(ec) / "tolvary-script-XXXXXX").string();
+    if (mkdtemp(tmpl.data())) dataDir = scratchDir = tmpl;
+  }
   if (!tv::PrefStore::Instance().Open(dataDir))
     tv::Log::Warning("the save folder " + dataDir + " could not be opened; progress will not be kept");
 
@@ -150,6 +171,10 @@ int main(int argc, char** argv) {
   }
   tv::PrefStore::Instance().Save();
   tv::PrefStore::Instance().Close();
+  if (!scratchDir.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(scratchDir, ec);
+  }
   renderer.Shutdown();
   SDL_Quit();
   return status;

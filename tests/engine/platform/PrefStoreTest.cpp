@@ -184,7 +184,9 @@ TEST_F(PrefStoreTest, AStoreThatCannotBeOpenedIsLeftAloneAndNeverFollowedThrough
     EXPECT_EQ(store.GetInt("k"), 5);  // in memory
     for (auto& e : std::filesystem::directory_iterator(d.path()))
       EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
-    if (std::filesystem::exists(outside.File("victim.db"))) EXPECT_EQ(ReadFile(outside.File("victim.db")), "precious");
+    if (std::filesystem::exists(outside.File("victim.db"))) {
+      EXPECT_EQ(ReadFile(outside.File("victim.db")), "precious");
+    }
     store.Close();
   }
 }
