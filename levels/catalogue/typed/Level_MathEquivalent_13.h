@@ -1,4 +1,5 @@
-// Animals stand for their legs: rooster 2, cat 4, ant 6, and the spider nobody priced has 8, so spider + ant + cat + rooster = 20.
+// Animals stand for their legs: rooster 2, cat 4, ant 6, and the spider nobody priced has 8, so
+// spider + ant + cat + rooster = 20.
 #pragma once
 #include "levels/catalogue/typed/TypedAnswer.h"
 

@@ -1,4 +1,5 @@
-// Each number goes to three times its square: 2 -> 12, 3 -> 27, 4 -> 48, so 5 -> 75. The title names the question number, and no question is set.
+// Each number goes to three times its square: 2 -> 12, 3 -> 27, 4 -> 48, so 5 -> 75. The title
+// names the question number, and no question is set.
 #pragma once
 #include "levels/catalogue/typed/TypedAnswer.h"
 

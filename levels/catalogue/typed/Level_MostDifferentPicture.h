@@ -1,4 +1,5 @@
-// Five sea animals, numbered; the dolphin (4) is the one that is no fish, though the pufferfish looks the oddest.
+// Five sea animals, numbered; the dolphin (4) is the one that is no fish, though the pufferfish
+// looks the oddest.
 #pragma once
 #include "levels/catalogue/typed/TypedAnswer.h"
 

@@ -31,4 +31,6 @@ void Level_NameOf5thSon::CheckAnswer() {
   else WrongAnswer();
 }
 
-TOLVARY_COMPONENT(Level_NameOf5thSon, BaseLevel, TV_FIELDS(btOK, inputField, answers, answerPersian, showOnRight, hideOnRight) TV_METHODS(CheckAnswer));
+TOLVARY_COMPONENT(Level_NameOf5thSon, BaseLevel,
+    TV_FIELDS(btOK, inputField, answers, answerPersian, showOnRight, hideOnRight)
+    TV_METHODS(CheckAnswer));

@@ -1,4 +1,5 @@
-// A rectangle cut in two is three rectangles, and the square beside it is one more: 4 (the slanted shape is no rectangle).
+// A rectangle cut in two is three rectangles, and the square beside it is one more: 4 (the slanted
+// shape is no rectangle).
 #pragma once
 #include "levels/catalogue/typed/TypedAnswer.h"
 

@@ -96,6 +96,8 @@ std::string UpperCase(const std::string& text) {
 
 }  // namespace typed
 
-TOLVARY_COMPONENT(TypedNumberLevel, BaseLevel, TV_FIELDS(btOK, inputField, showOnRight, hideOnRight) TV_METHODS(CheckAnswer));
+TOLVARY_COMPONENT(TypedNumberLevel, BaseLevel,
+    TV_FIELDS(btOK, inputField, showOnRight, hideOnRight)
+    TV_METHODS(CheckAnswer));
 TOLVARY_COMPONENT(TypedDigits, LocalizeBehaviour);
 TOLVARY_COMPONENT(TypedDigitArt, LocalizeBehaviour, TV_FIELDS(latin, persian));
