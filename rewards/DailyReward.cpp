@@ -1,4 +1,5 @@
 #include "rewards/DailyReward.h"
+#include "engine/platform/PrefStore.h"
 
 #include "core/DataManager.h"
 #include "core/GameController.h"
@@ -25,6 +26,7 @@ int ValueOfDay(int index) {
 bool ShowDailyReward() {
   const tv::DateTime now = tv::Clock::Now();
   if (!IsLaterDay(DataManager::LastTimeOpenGame(), now)) return false;
+  tv::PrefStore::Grant grant;  // the new day's card and its date commit together
   DataManager::SetLastTimeOpenGame(now);
   DataManager::SetDailyRewardID(DataManager::DailyRewardID() + 1);
   DataManager::SetCanClaimDailyRewardToday(true);
