@@ -515,3 +515,32 @@ TEST_F(Physics, KinematicKnifeSticksToSpinningLog) {
   EXPECT_NEAR(rb->position().y, knife->transform()->position().y, 1e-4f);
   EXPECT_EQ(probe->Count("trigger-"), 0);
 }
+
+TEST_F(Physics, AnObjectBeingDestroyedNoLongerPushesOrTriggers) {
+  // A level replaced in one frame: the old one is marked for destruction and its successor
+  // stands where it stood; in that frame's steps only the new one is simulated.
+  Box(Make("Ground", {0, -1}), {20, 1});
+  auto spawn = [&](const std::string& name, float x) {
+    GameObject* root = Make(name, {x, 0});
+    GameObject* crate = Make("Crate", {x, 0}, root->transform());
+    crate->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+    Box(crate, {1, 1});
+    GameObject* zone = Make(name + "Zone", {3, 0}, root->transform());
+    Box(zone, {1, 1}, true);
+    return root;
+  };
+  GameObject* old = spawn("Old", 0);
+  World::Get().Advance(3);
+  GameObject* probeObj = Make("Probe", {3, 0});
+  Box(probeObj, {0.2f, 0.2f});
+  auto* probe = probeObj->AddComponent<Probe>();
+  Destroy(old);
+  GameObject* fresh = spawn("Fresh", 0.3f);
+  World::Get().Step(Time::fixedDeltaTime * 1.5f);  // one frame with a physics step
+  Transform* crate = fresh->transform()->GetChild(0);
+  EXPECT_NEAR(crate->position().x, 0.3f, 1e-4f);  // not pushed sideways by the old crate
+  for (auto& r : probe->log) EXPECT_NE(r.kind + r.name, "trigger+OldZone");
+  EXPECT_EQ(probe->Count("trigger+"), 1);  // the fresh zone
+  World::Get().Advance(30);
+  EXPECT_NEAR(crate->position().x, 0.3f, 1e-4f);
+}
