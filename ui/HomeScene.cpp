@@ -350,7 +350,7 @@ void HomeScene::SetBG(int index) {
 
 bool HomeScene::CanShareForHint() {
   if (!RateBox::BoolConfig(kShareFlag, false)) return false;
-  return TimeManager::CaculateTime(tv::Clock::Now(), DataManager::TimeLastShareAddHint()) >=
+  return TimeManager::SecondsSince(DataManager::TimeLastShareAddHint()) >=
          DataManager::TimeDelayShareAddHint;
 }
 

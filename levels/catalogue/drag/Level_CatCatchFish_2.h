@@ -22,6 +22,5 @@ class Level_CatCatchFish_2 : public BaseLevel {
 
   void OnFirstFrame() override;
   void OnFrame() override;
-  void WrongAnswer() override;
   void OnTV();
 };

@@ -31,6 +31,5 @@ class Level_CatCrossDogs : public BaseLevel {
 
   void OnFirstFrame() override;
   void OnFrame() override;
-  void WrongAnswer() override;
   void OnDog();
 };

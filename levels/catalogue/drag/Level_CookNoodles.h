@@ -24,7 +24,6 @@ class Level_CookNoodles : public BaseLevel {
 
   void OnFrame() override;
   void RightAnswer() override;
-  void WrongAnswer() override;
   void OnLevelDown();
   void OnLevelUp() { isHolding = false; }
 

@@ -12,7 +12,6 @@
 
 class Level_CutTheWood : public BaseLevel {
  public:
-  static constexpr float kResetDelay = 1.0f;
 
   tv::Ref<tv::Image> imgPlayer, imgWood;
   std::string spPlayer, spWood;  // the running saw, the cut log
@@ -20,7 +19,6 @@ class Level_CutTheWood : public BaseLevel {
   tv::Ref<tv::Scrollbar> scrollbar;
 
   void OnFirstFrame() override;
-  void WrongAnswer() override;
   void CheckDone(float value);
   void OnclickDone();
 

@@ -9,14 +9,12 @@
 
 class Level_DiffuseBomb_1 : public BaseLevel {
  public:
-  static constexpr float kResetDelay = 1.0f;
   static constexpr float kRightDelay = 1.0f;
 
   tv::Ref<tv::Image> imgBoom, imgRed, imgGreen;
   std::string spBoom, spRed, spGreen;  // the exploded bomb, the cut red and green wires
 
   void OnFrame() override;
-  void WrongAnswer() override;
   void OnPointDown(int wire);
   void OnPointUp(int wire);
 
