@@ -23,7 +23,7 @@ void Level_MouseWinCat::RightAnswer() {
     if (ZoomObject* zoom = btMouse->GetComponent<ZoomObject>()) zoom->isCanZoom = false;
   if (!btCat) return;
   if (tv::Image* face = btCat->GetComponent<tv::Image>(); face && !spCatScared.empty()) face->sprite = spCatScared;
-  if (catRunTo) tv::Tweens::Move(btCat->transform(), catRunTo->position(), kRunSeconds)->SetEase(tv::Ease::InBack);
+  if (catRunTo) tv::Tweens::Move(btCat->transform(), catRunTo->position(), kRunSeconds)->SetEase(tv::Ease::InBack)->SetDelay(kFrightSeconds);
 }
 
 TOLVARY_COMPONENT(Level_MouseWinCat, BaseLevel, TV_FIELDS(btMouse, btCat, maxScale, spCatScared, catRunTo));

@@ -9,7 +9,8 @@
 
 class Level_MouseWinCat : public BaseLevel {
  public:
-  static constexpr float kRunSeconds = 0.8f;
+  static constexpr float kFrightSeconds = 0.4f;  // the cat stares, frightened, then runs
+  static constexpr float kRunSeconds = 0.6f;
 
   tv::Ref<tv::Button> btMouse;  // also carries the ZoomObject
   tv::Ref<tv::Button> btCat;
