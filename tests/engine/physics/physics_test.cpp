@@ -544,3 +544,29 @@ TEST_F(Physics, AnObjectBeingDestroyedNoLongerPushesOrTriggers) {
   World::Get().Advance(30);
   EXPECT_NEAR(crate->position().x, 0.3f, 1e-4f);
 }
+
+TEST_F(Physics, APinchedBodyGrowsFromItsFeetWithItsCollider) {
+  // A rigid body scaled by code (a pinch) rebuilds its shape: it stands on the same ground
+  // and now reaches what only the bigger body can.
+  GameObject* canvas = Canvas();
+  GameObject* ground = UiBox("Ground", canvas, {0, -300}, false);
+  ground->transform()->SetSizeDelta({1000, 100});  // top at -250
+  GameObject* banana = UiBox("Banana", canvas, {0, 200}, true);
+  auto* probe = banana->AddComponent<Probe>();
+  GameObject* monkey = GameObject::Create("Monkey", canvas->transform(), true);
+  monkey->transform()->SetSizeDelta({100, 100});
+  monkey->transform()->SetPivot({0.5f, 0});
+  monkey->transform()->SetAnchoredPosition({0, -248});
+  monkey->AddComponent<BoxCollider2D>();
+  monkey->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+  World::Get().Advance(60);
+  const float feet = monkey->transform()->position().y * 192;
+  EXPECT_NEAR(feet, -250, 5);
+  EXPECT_EQ(probe->Count("trigger+"), 0);
+
+  monkey->transform()->SetLocalScale({4.6f, 4.6f, 1});  // 460 tall: the top at about 210
+  World::Get().Advance(60);
+  EXPECT_NEAR(monkey->transform()->position().y * 192, feet, 2);  // neither sunk nor thrown up
+  EXPECT_NEAR(monkey->GetComponent<BoxCollider2D>()->bounds().size().y * 192, 460, 1);
+  EXPECT_EQ(probe->Count("trigger+"), 1);
+}
