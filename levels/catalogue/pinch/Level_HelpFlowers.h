@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,7 @@ class Level_HelpFlowers : public BaseLevel {
   float maxCanoScale = 1;
   tv::Ref<tv::Transform> rain;      // where the cloud rains on the flowers
   tv::Ref<tv::Image> flower1, flower2;
-  std::string spFlower1, spFlower2;  // blooming
+  tv::SpriteName spFlower1, spFlower2;  // blooming
   tv::Ref<tv::GameObject> rainDrops;  // shown while the cloud settles (optional)
 
   void OnFirstFrame() override;

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -29,7 +30,7 @@ class Level_LitCandle_1 : public BaseLevel {
   tv::Ref<tv::Transform> tf1, tf2, tf3;  // the objects a wrong answer puts back
   tv::Ref<DragUI> matches;              // the matchbox's drag
   tv::Ref<tv::Image> imgMatches;
-  std::string spMatchesDone;            // the opened box
+  tv::SpriteName spMatchesDone;         // the opened box
   tv::Ref<tv::GameObject> matchObj;     // the match, hidden until the box is open
   tv::Ref<tv::GameObject> fireCandle, fireMatch;
   tv::Ref<tv::Collider2D> boxMatches;   // the striking surface

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "levels/framework/BaseLevel.h"
@@ -16,7 +17,7 @@ class Level_MouseWinCat : public BaseLevel {
   tv::Ref<tv::Button> btCat;
   float maxScale = 0.8f;        // the mouse's scale that beats the cat
   // The end state: the cat's frightened face, and where it runs to.
-  std::string spCatScared;
+  tv::SpriteName spCatScared;
   tv::Ref<tv::Transform> catRunTo;
 
   void OnFirstFrame() override;
