@@ -30,6 +30,8 @@ struct GameHooks {
   std::function<void(int currentLevel)> checkShowRate; // the rating offer
   // The screen's question label under the top bar, for levels without their own (may be null).
   std::function<tv::GameObject*()> sharedQuestionText;
+  // The level bar's name shows `key` with `args` (a level without a name text of its own).
+  std::function<void(const std::string& key, const std::vector<std::string>& args)> showLevelName;
 
   // ---- Popups ----
   std::function<void(const std::string& tipText)> showCongratulation;  // level-complete panel

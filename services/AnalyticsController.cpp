@@ -1,5 +1,8 @@
 #include "services/AnalyticsController.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <openssl/evp.h>
 
 #include <cstdio>
@@ -17,13 +20,18 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/platform/SafeFile.h"
 #include "services/AnalyticsManager.h"
 
 namespace {
 
 tv::PrefStore& Store() { return tv::PrefStore::Instance(); }
 
-void AddInt(const std::string& key, int value) { Store().SetInt(key, Store().GetInt(key, 0) + value, true); }
+// Counters saturate: a crafted value at the end of the range stays there.
+void AddInt(const std::string& key, int value) {
+  const int64_t sum = int64_t{Store().GetInt(key, 0)} + value;
+  Store().SetInt(key, static_cast<int>(std::clamp<int64_t>(sum, 0, INT_MAX)), true);
+}
 
 std::string lastReport;
 
@@ -127,17 +135,8 @@ void AnalyticsController::LogToServer() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string path = (std::filesystem::path(folder) / kReportFile).string();
-    std::string tmp = path + ".tmp";
-    bool ok = false;
-    {
-      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-      if (out) {
-        out << API_PHP::ExportJsonToPost(d) << '\n';
-        ok = static_cast<bool>(out);
-      }
-    }
-    if (ok) std::filesystem::rename(tmp, path, ec);
-    if (ok && !ec) lastReport = path;
+    const bool ok = tv::WriteFileAtomic(path, API_PHP::ExportJsonToPost(d) + "\n");
+    if (ok) lastReport = path;
     else tv::Log::Warning("[Analytics] | the play report could not be written");
   }
   API_PHP::PosDataEvent(d);

@@ -27,6 +27,9 @@ void InstallHomeSceneHooks() {
     else if (DataManager::OnVibration()) tv::Device::Vibrate();
   };
   h.checkShowRate = [](int level) { if (HomeScene* s = HomeScene::Instance()) s->CheckShowRate(level); };
+  h.showLevelName = [](const std::string& key, const std::vector<std::string>& args) {
+    if (HomeScene* s = HomeScene::Instance()) s->ShowLevelName(key, args);
+  };
   h.sharedQuestionText = []() -> tv::GameObject* {
     HomeScene* s = HomeScene::Instance();
     return s && s->txtQuestion ? s->txtQuestion->gameObject() : nullptr;

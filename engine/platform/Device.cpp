@@ -1,5 +1,7 @@
 #include "engine/platform/Device.h"
 
+#include "engine/platform/SafeFile.h"
+
 #include <SDL.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -110,15 +112,7 @@ std::string StoredRandomId() {
     }
     id = Hex(bytes, sizeof bytes);
     if (MakeDirs(dir)) {
-        const std::string tmp = file + ".tmp";
-        {
-            std::ofstream out(tmp, std::ios::trunc);
-            out << id << "\n";
-        }
-        if (std::rename(tmp.c_str(), file.c_str()) != 0) {
-            std::remove(tmp.c_str());
-            Log::Warning("[Device] cannot keep the device id in " + file);
-        }
+        if (!WriteFileAtomic(file, id + "\n")) Log::Warning("[Device] cannot keep the device id in " + file);
     } else {
         Log::Warning("[Device] cannot create " + dir + "; the device id will change next run");
     }

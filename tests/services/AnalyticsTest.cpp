@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ServicesFixture.h"
+#include <climits>
+
 #include "core/DataManager.h"
 #include "core/StringHelper.h"
 #include "services/AnalyticsController.h"
@@ -128,3 +130,42 @@ TEST(ApiPhp, TimestampHasTenThousandthsOfASecond) {
 }
 
 }  // namespace
+
+TEST_F(AnalyticsTest, CraftedCountersSaturateAndTheReportStaysInsideTheRegistry) {
+  tv::PrefStore& s = tv::PrefStore::Instance();
+  using K = StringHelper::LocalSave;
+  s.SetInt(K::ActionClickKey(8), INT_MAX);
+  AnalyticsController::LogActionClick(ActionClick::Hint);
+  EXPECT_EQ(s.GetInt(K::ActionClickKey(8)), INT_MAX);
+  s.SetInt(K::AddHintKey(2), INT_MAX - 1);
+  AnalyticsController::LocalSaveAddHint(Reason::Ads, 5);
+  EXPECT_EQ(s.GetInt(K::AddHintKey(2)), INT_MAX);
+  // A highest level at the end of the range: the report walks the registry's levels only.
+  DataManager::SetLevelCount(38);
+  s.SetInt(StringHelper::HIGHEST_LEVEL_UNLOCKED, INT_MAX);
+  s.SetFloat(K::TimePlayKey(37), 5);
+  DataPostModel d = AnalyticsController::BuildReport();
+  ASSERT_EQ(d.Data_Time_Play.size(), 1u);
+  EXPECT_EQ(d.Data_Time_Play[0].id_level, 37);
+  DataManager::SetLevelCount(0);
+}
+
+// Links planted in the data folder: the events file, the report and its temporary name all
+// lead outside; nothing outside changes, and the report is still written in the folder.
+TEST_F(AnalyticsTest, LinksInTheDataFolderAreNeverWrittenThrough) {
+  TempDir outside;
+  { std::ofstream(outside.File("victim")) << "precious"; }
+  const std::string victim = outside.File("victim");
+  std::filesystem::create_symlink(victim, dir.File(AnalyticsApp::kEventsFile));
+  std::filesystem::create_symlink(victim, dir.File(std::string(AnalyticsController::kReportFile) + ".tmp"));
+  AnalyticsManager* a = AnalyticsManager::Instance();
+  ASSERT_TRUE(a->WaitForInit());
+  a->Log("StartLevel", "Level", 3);
+  Step();
+  tv::World::Get().SendQuit();
+  std::ifstream in(victim);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "precious");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.File(AnalyticsController::kReportFile)));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.File(AnalyticsController::kReportFile)));
+}
