@@ -173,3 +173,4 @@ int RenderSystem::LastDrawCount() { return g_lastDrawCount; }
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::SortingGroup, void, TV_FIELDS(overrideSorting, sortingOrder));
+TOLVARY_COMPONENT(tv::RectClipper, void);

@@ -63,7 +63,8 @@ class SortingGroup : public Component {
   virtual void PrepareRoot() {}
 };
 
-// Clips the drawing of its children to its rect (masks, scroll views).
+// Clips the drawing of its children to its rect (masks, scroll views). Templates add it
+// as "RectClipper" to a rect whose moving content must stay inside it.
 class RectClipper : public Component {};
 
 class RenderSystem {
