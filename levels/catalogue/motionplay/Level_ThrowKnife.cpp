@@ -137,4 +137,5 @@ TOLVARY_COMPONENT(Level_ThrowKnife, BaseLevel,
     .Field("knife", &Level_ThrowKnife::knife)
     .Field("scoreTxt", &Level_ThrowKnife::scoreTxt)
     .Field("posStartKnife", &Level_ThrowKnife::posStartKnife)
-    .Field("wood", &Level_ThrowKnife::wood));
+    .Field("wood", &Level_ThrowKnife::wood)
+    .Field("knifeObj", &Level_ThrowKnife::knifeObj));

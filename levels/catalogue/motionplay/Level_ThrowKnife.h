@@ -40,6 +40,7 @@ class Level_ThrowKnife : public BaseLevel {
   tv::Ref<tv::Text> scoreTxt;
   tv::Ref<tv::Transform> posStartKnife;   // where knives wait, and their parent
   tv::Ref<tv::Transform> wood;
+  tv::Ref<Level_ThrowKnife_Knife> knifeObj;  // the knife ready to throw (none while one flies)
 
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -49,7 +50,6 @@ class Level_ThrowKnife : public BaseLevel {
   void AddScore();
   bool isEnd() const { return isEnd_; }
   int currentScore() const { return currentScore_; }
-  Level_ThrowKnife_Knife* readyKnife() const { return knifeObj.get(); }
   // A knife hit something that is not the log.
   void KnifeCrashed();
 
@@ -62,6 +62,5 @@ class Level_ThrowKnife : public BaseLevel {
   int currentScore_ = 0;
   int maxScore = 10;
   bool isEnd_ = false;
-  tv::Ref<Level_ThrowKnife_Knife> knifeObj;
   std::vector<tv::Ref<Level_ThrowKnife_Knife>> pool;
 };
