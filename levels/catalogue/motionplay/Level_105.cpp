@@ -11,4 +11,4 @@ void Level_105_Player::FixedUpdate() {
 
 TOLVARY_COMPONENT(Level_105, BaseLevel);
 
-TOLVARY_COMPONENT(Level_105_Player, void, .Field("thrust", &Level_105_Player::thrust));
+TOLVARY_COMPONENT(Level_105_Player, void, TV_FIELDS(thrust));

@@ -131,26 +131,10 @@ void Level_135::RestartLevel() {
   ResetLevel();
 }
 
-TOLVARY_COMPONENT(Level_135_Player, void,
-    .Field("controller", &Level_135_Player::controller)
-    .Field("speedJump", &Level_135_Player::speedJump)
-    .Field("rb", &Level_135_Player::rb));
+TOLVARY_COMPONENT(Level_135_Player, void, TV_FIELDS(controller, speedJump, rb));
 
-TOLVARY_COMPONENT(Level_135_Object, void, .Field("isRewards", &Level_135_Object::isRewards));
+TOLVARY_COMPONENT(Level_135_Object, void, TV_FIELDS(isRewards));
 
 TOLVARY_COMPONENT(Level_135, BaseLevel,
-    .Field("player", &Level_135::player)
-    .Field("restatPanel", &Level_135::restatPanel)
-    .Field("mapObj", &Level_135::mapObj)
-    .Field("imgPlayer", &Level_135::imgPlayer)
-    .Field("anim", &Level_135::anim)
-    .Field("lsGifts", &Level_135::lsGifts)
-    .Field("spGift", &Level_135::spGift)
-    .Field("giftPlayer", &Level_135::giftPlayer)
-    .Method("BtnLeft", &Level_135::BtnLeft)
-    .Method("BtnNotMoveLeft", &Level_135::BtnNotMoveLeft)
-    .Method("BtnRight", &Level_135::BtnRight)
-    .Method("BtnNotMoveRight", &Level_135::BtnNotMoveRight)
-    .Method("Jump", &Level_135::Jump)
-    .Method("GetCoin", &Level_135::GetCoin)
-    .Method("RestartLevel", &Level_135::RestartLevel));
+    TV_FIELDS(player, restatPanel, mapObj, imgPlayer, anim, lsGifts, spGift, giftPlayer)
+    TV_METHODS(BtnLeft, BtnNotMoveLeft, BtnRight, BtnNotMoveRight, Jump, GetCoin, RestartLevel));

@@ -87,14 +87,6 @@ void Level_261::RightAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_261, BaseLevel,
-    .Field("dragUI1", &Level_261::dragUI1)
-    .Field("dragUI2", &Level_261::dragUI2)
-    .Field("imgTiger_1", &Level_261::imgTiger_1)
-    .Field("imgTiger_2", &Level_261::imgTiger_2)
-    .Field("spTiger_1_L", &Level_261::spTiger_1_L)
-    .Field("spTiger_1_R", &Level_261::spTiger_1_R)
-    .Field("spTiger_2_L", &Level_261::spTiger_2_L)
-    .Field("spTiger_2_R", &Level_261::spTiger_2_R)
-    .Field("tfNgon", &Level_261::tfNgon)
-    .Field("eatScene", &Level_261::eatScene)
-    .Method("Rung", &Level_261::Rung));
+    TV_FIELDS(dragUI1, dragUI2, imgTiger_1, imgTiger_2, spTiger_1_L, spTiger_1_R, spTiger_2_L, spTiger_2_R)
+    TV_FIELDS(tfNgon, eatScene)
+    TV_METHODS(Rung));

@@ -61,14 +61,6 @@ void Level_RescuePig::RightAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_RescuePig, BaseLevel,
-    .Field("theLock", &Level_RescuePig::theLock)
-    .Field("theSaw", &Level_RescuePig::theSaw)
-    .Field("theHammer", &Level_RescuePig::theHammer)
-    .Field("theScissors", &Level_RescuePig::theScissors)
-    .Field("theBox", &Level_RescuePig::theBox)
-    .Field("TransformKey", &Level_RescuePig::TransformKey)
-    .Field("TransformLock", &Level_RescuePig::TransformLock)
-    .Field("EndKeyMove", &Level_RescuePig::EndKeyMove)
-    .Field("openedScene", &Level_RescuePig::openedScene)
-    .Field("closedScene", &Level_RescuePig::closedScene)
-    .Method("EndDrag", &Level_RescuePig::EndDrag));
+    TV_FIELDS(theLock, theSaw, theHammer, theScissors, theBox, TransformKey, TransformLock, EndKeyMove)
+    TV_FIELDS(openedScene, closedScene)
+    TV_METHODS(EndDrag));

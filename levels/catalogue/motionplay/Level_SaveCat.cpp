@@ -31,7 +31,4 @@ void Level_SaveCat::RightAnswer() {
   isEnd = true;
 }
 
-TOLVARY_COMPONENT(Level_SaveCat, BaseLevel,
-    .Field("catSleep", &Level_SaveCat::catSleep)
-    .Field("nightMare", &Level_SaveCat::nightMare)
-    .Field("catWakeUp", &Level_SaveCat::catWakeUp));
+TOLVARY_COMPONENT(Level_SaveCat, BaseLevel, TV_FIELDS(catSleep, nightMare, catWakeUp));

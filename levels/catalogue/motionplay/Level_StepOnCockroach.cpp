@@ -64,12 +64,6 @@ void Level_StepOnCockroach::SetGian() {
   if (imgGian) imgGian->sprite = spGian;
 }
 
-TOLVARY_COMPONENT(Level_StepOnCockroach, BaseLevel,
-    .Field("tfFoot", &Level_StepOnCockroach::tfFoot)
-    .Field("tfLeft", &Level_StepOnCockroach::tfLeft)
-    .Field("tfRight", &Level_StepOnCockroach::tfRight)
-    .Field("imgGian", &Level_StepOnCockroach::imgGian)
-    .Field("spGian", &Level_StepOnCockroach::spGian));
+TOLVARY_COMPONENT(Level_StepOnCockroach, BaseLevel, TV_FIELDS(tfFoot, tfLeft, tfRight, imgGian, spGian));
 
-TOLVARY_COMPONENT(Level_StepOnCockroach_Object, void,
-    .Field("levelCurrent", &Level_StepOnCockroach_Object::levelCurrent));
+TOLVARY_COMPONENT(Level_StepOnCockroach_Object, void, TV_FIELDS(levelCurrent));

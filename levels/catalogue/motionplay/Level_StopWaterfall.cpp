@@ -27,6 +27,4 @@ void Level_StopWaterfall::HideWaterFor(float fill) {
   if (fill < 0.329f) hide(0);
 }
 
-TOLVARY_COMPONENT(Level_StopWaterfall, BaseLevel,
-    .Field("lsWater", &Level_StopWaterfall::lsWater)
-    .Field("waterMain", &Level_StopWaterfall::waterMain));
+TOLVARY_COMPONENT(Level_StopWaterfall, BaseLevel, TV_FIELDS(lsWater, waterMain));

@@ -40,11 +40,6 @@ void Level_ThrowBallInBasket_Player::OnTriggerEnter2D(tv::Collider2D* other) {
   if (levelCurrent) levelCurrent->CheckAnswer();
 }
 
-TOLVARY_COMPONENT(Level_ThrowBallInBasket, BaseLevel,
-    .Field("ball", &Level_ThrowBallInBasket::ball)
-    .Field("rbBall", &Level_ThrowBallInBasket::rbBall)
-    .Field("posStart", &Level_ThrowBallInBasket::posStart)
-    .Field("posEnd", &Level_ThrowBallInBasket::posEnd));
+TOLVARY_COMPONENT(Level_ThrowBallInBasket, BaseLevel, TV_FIELDS(ball, rbBall, posStart, posEnd));
 
-TOLVARY_COMPONENT(Level_ThrowBallInBasket_Player, void,
-    .Field("levelCurrent", &Level_ThrowBallInBasket_Player::levelCurrent));
+TOLVARY_COMPONENT(Level_ThrowBallInBasket_Player, void, TV_FIELDS(levelCurrent));

@@ -128,14 +128,6 @@ void Level_ThrowKnife::KnifeCrashed() {
   ResetLevel();
 }
 
-TOLVARY_COMPONENT(Level_ThrowKnife_Knife, void,
-    .Field("speed", &Level_ThrowKnife_Knife::speed)
-    .Field("isMoveKinfe", &Level_ThrowKnife_Knife::isMoveKinfe)
-    .Field("controller", &Level_ThrowKnife_Knife::controller));
+TOLVARY_COMPONENT(Level_ThrowKnife_Knife, void, TV_FIELDS(speed, isMoveKinfe, controller));
 
-TOLVARY_COMPONENT(Level_ThrowKnife, BaseLevel,
-    .Field("knife", &Level_ThrowKnife::knife)
-    .Field("scoreTxt", &Level_ThrowKnife::scoreTxt)
-    .Field("posStartKnife", &Level_ThrowKnife::posStartKnife)
-    .Field("wood", &Level_ThrowKnife::wood)
-    .Field("knifeObj", &Level_ThrowKnife::knifeObj));
+TOLVARY_COMPONENT(Level_ThrowKnife, BaseLevel, TV_FIELDS(knife, scoreTxt, posStartKnife, wood, knifeObj));
