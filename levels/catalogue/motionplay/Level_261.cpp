@@ -74,12 +74,6 @@ void Level_261::DropPrize() {
   });
 }
 
-void Level_261::WrongAnswer() {
-  if (IsSolved()) return;
-  BaseLevel::WrongAnswer();
-  ResetLevel();
-}
-
 void Level_261::RightAnswer() {
   if (IsSolved()) return;
   if (eatScene) eatScene->SetActive(true);

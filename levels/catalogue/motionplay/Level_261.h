@@ -1,6 +1,6 @@
 // "The rabbits' apple": a shake of the phone (or a knock on the tree) drops the apple; the
 // two rabbits may only move to it while both tigers look the other way, and a rabbit seen
-// moving sends everyone back to the start.
+// moving sends everyone back to the start (the template's restartOnWrong).
 #pragma once
 #include <string>
 
@@ -26,7 +26,6 @@ class Level_261 : public BaseLevel {
 
   void OnFirstFrame() override;
   void OnFrame() override;
-  void WrongAnswer() override;
   void RightAnswer() override;
   // Drops the prize without a shake (wired to the shelf).
   void Rung();

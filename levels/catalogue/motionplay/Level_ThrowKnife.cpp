@@ -124,8 +124,7 @@ void Level_ThrowKnife::AddScore() {
 }
 
 void Level_ThrowKnife::KnifeCrashed() {
-  WrongAnswer();
-  ResetLevel();
+  WrongAnswer();  // the template restarts the level on a wrong answer (restartOnWrong)
 }
 
 TOLVARY_COMPONENT(Level_ThrowKnife_Knife, void, TV_FIELDS(speed, isMoveKinfe, controller));
