@@ -63,8 +63,7 @@ class SortingGroup : public Component {
   virtual void PrepareRoot() {}
 };
 
-// Clips the drawing of its children to its rect (masks, scroll views). Templates add it
-// as "RectClipper" to a rect whose moving content must stay inside it.
+// Clips the drawing of its children to its rect (masks, scroll views).
 class RectClipper : public Component {};
 
 class RenderSystem {
