@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -15,7 +16,7 @@ class Level_LaunchSpacecraft : public BaseLevel {
   static constexpr float kLiftSeconds = 0.9f;
 
   tv::Ref<tv::Image> rocket;
-  std::string spDoneRocket;  // the craft with its engine lit
+  tv::SpriteName spDoneRocket;  // the craft with its engine lit
   tv::Ref<tv::Transform> v1, v2, v3;  // the clamps, moved by their DragUIs
 
   void OnFirstFrame() override;

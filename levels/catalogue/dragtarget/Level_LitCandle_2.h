@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -18,7 +19,7 @@ class Level_LitCandle_2 : public BaseLevel {
   tv::Ref<DragUI> dragUI1;        // the stick
   tv::Ref<tv::Transform> sun;
   tv::Ref<tv::Image> view1;       // the stick's picture
-  std::string sp1;                // ... burning
+  tv::SpriteName sp1;                // ... burning
   tv::Ref<tv::Transform> tfCheck; // the candle's wick
   tv::Ref<tv::GameObject> fire;   // the candle's flame
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "levels/framework/BaseLevel.h"
@@ -17,9 +18,9 @@ class Level_MakeBabySleep : public BaseLevel {
   tv::Ref<DragUI> dragUI2;  // the bottle
   tv::Ref<DragUI> dragUI3;  // the bed
   tv::Ref<tv::Image> viewBaby;  // the baby's mood
-  std::string spBaby;           // ... fed and sleepy
+  tv::SpriteName spBaby;           // ... fed and sleepy
   tv::Ref<tv::Image> viewDone;  // the bed's picture
-  std::string spDone;           // ... with the baby asleep in it
+  tv::SpriteName spDone;           // ... with the baby asleep in it
 
   void OnFrame() override;
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -22,7 +23,7 @@ class Level_MakeCoffee : public BaseLevel {
   tv::Ref<tv::GameObject> obj1, obj2;  // shown while the machine is off
   tv::Ref<tv::GameObject> objDone;     // shown while it is on
   tv::Ref<tv::Image> viewCoffe;        // the cup's picture
-  std::string sp1, sp2;                // half made, finished
+  tv::SpriteName sp1, sp2;             // half made, finished
 
   void OnFrame() override;
 

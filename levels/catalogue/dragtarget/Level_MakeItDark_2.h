@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -17,7 +18,7 @@ class Level_MakeItDark_2 : public BaseLevel {
 
   tv::Ref<DragUI> dragSun;
   tv::Ref<tv::Image> viewSun;
-  std::string spMoon;
+  tv::SpriteName spMoon;
   tv::Ref<tv::Transform> tfCheckDone;  // the setting point behind the hills
   tv::Ref<tv::Image> bgHide;           // over everything, clear until night falls
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -16,8 +17,8 @@ class Level_MostBeautifulGirl : public BaseLevel {
   tv::Ref<tv::Transform> tfPlayer;     // the player's figure, slid by its DragUI
   tv::Ref<tv::Transform> tfCheckDone;  // the spotlight
   tv::Ref<tv::Image> viewPlayer;
-  std::string spPlayerDone;
-  std::string spPlayerNormal;
+  tv::SpriteName spPlayerDone;
+  tv::SpriteName spPlayerNormal;
 
   void OnFrame() override;
   // Bound to the OK button: right once the figure has stood in the spotlight.

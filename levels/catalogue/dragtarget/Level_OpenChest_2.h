@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -15,7 +16,7 @@ class Level_OpenChest_2 : public BaseLevel {
   tv::Ref<tv::Transform> key;
   tv::Ref<tv::Transform> checkOpenChest;  // the lock
   tv::Ref<tv::Image> chestImg;
-  std::string openChestSprt;
+  tv::SpriteName openChestSprt;
 
   // Bound to what uncovers the key: from now on the key is drawn on top and may open the chest.
   void OnFoundKey();

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -27,7 +28,7 @@ class Level_OpenHouseDoor_3 : public BaseLevel {
   tv::Ref<tv::Transform> tfCheckLock;  // the keyhole
   // The door's picture and its open look, shown once the key has turned.
   tv::Ref<tv::Image> viewDoor;
-  std::string spDoorOpen;
+  tv::SpriteName spDoorOpen;
 
   void OnFrame() override;
 
