@@ -16,4 +16,4 @@ void CameraAspect::Awake() {
   if (size != r.CameraSize()) r.SetCamera(r.CameraCenter(), size);
 }
 
-TOLVARY_COMPONENT(CameraAspect, void, .Field("defaultAspect", &CameraAspect::defaultAspect));
+TOLVARY_COMPONENT(CameraAspect, void, TV_FIELDS(defaultAspect));

@@ -22,4 +22,4 @@ bool DataContains::Load() {
   return ok;
 }
 
-TOLVARY_COMPONENT(DataContains, void, .Field("registryFile", &DataContains::registryFile));
+TOLVARY_COMPONENT(DataContains, void, TV_FIELDS(registryFile));

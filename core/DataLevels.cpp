@@ -1,5 +1,7 @@
 #include "core/DataLevels.h"
 
+#include "core/DataManager.h"
+
 #include <algorithm>
 
 #include <filesystem>
@@ -99,6 +101,7 @@ bool DataLevels::LoadJson(const std::string& text, const std::string& source, st
   // them as the player meets them, by number.
   std::sort(rows.begin(), rows.end(), [](const DataLevel& a, const DataLevel& b) { return a.ID < b.ID; });
   lsLevel = std::move(rows);
+  DataManager::SetLevelCount(Count());
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "core/DataManager.h"
 
+#include <algorithm>
+
 #include <climits>
 #include <cstdint>
 
@@ -64,11 +66,13 @@ void DataManager::SetTextDate(const std::string& key, const tv::DateTime& value,
 
 // ---- Hints ----
 
-int DataManager::Hint() { return GetInt(StringHelper::HINT, 2); }
+// A stored count is read into the range it means: a crafted or damaged save must not make the
+// arithmetic on it overflow, or a loop over levels run for ever.
+int DataManager::Hint() { return std::clamp(GetInt(StringHelper::HINT, 2), 0, kMaxHint); }
 
 void DataManager::AddHint(int value) {
   const int64_t sum = int64_t{Hint()} + value;
-  const int stored = sum < 0 ? 0 : (sum > INT_MAX ? INT_MAX : static_cast<int>(sum));
+  const int stored = static_cast<int>(std::clamp<int64_t>(sum, 0, kMaxHint));
   SetInt(StringHelper::HINT, stored, kFlush);
   if (onHintChanged) onHintChanged();
 }
@@ -89,10 +93,24 @@ void DataManager::SetTimeInstallGame(const tv::DateTime& value) {
 bool DataManager::FirstTimePlayGame() { return GetFlag(StringHelper::FIRST_TIME_PLAY_GAME, true); }
 void DataManager::SetFirstTimePlayGame(bool value) { SetFlag(StringHelper::FIRST_TIME_PLAY_GAME, value, kNoFlush); }
 
-int DataManager::CurrentLevel() { return GetInt(StringHelper::CURRENT_LEVEL, 1); }
+namespace {
+int levelCount = 0;  // the registry's size once it is loaded; 0 while unknown
+int MaxLevel() { return levelCount > 0 ? levelCount : DataManager::kMaxLevels; }
+}  // namespace
+
+void DataManager::SetLevelCount(int count) { levelCount = std::clamp(count, 0, kMaxLevels); }
+int DataManager::LevelCount() { return levelCount; }
+
+int DataManager::CurrentLevel() {
+  // A level outside the registry starts the game again at level 1.
+  const int level = GetInt(StringHelper::CURRENT_LEVEL, 1);
+  return level < 1 || level > MaxLevel() ? 1 : level;
+}
 void DataManager::SetCurrentLevel(int value) { SetInt(StringHelper::CURRENT_LEVEL, value, kFlush); }
 
-int DataManager::GetHighestLevelUnlocked() { return GetInt(StringHelper::HIGHEST_LEVEL_UNLOCKED, 1); }
+int DataManager::GetHighestLevelUnlocked() {
+  return std::clamp(GetInt(StringHelper::HIGHEST_LEVEL_UNLOCKED, 1), 1, MaxLevel());
+}
 bool DataManager::GetLevelUnlocked(int levelIndex) { return GetHighestLevelUnlocked() >= levelIndex; }
 void DataManager::SetLevelUnlocked(int levelIndex) { SetInt(StringHelper::HIGHEST_LEVEL_UNLOCKED, levelIndex, kFlush); }
 
@@ -116,7 +134,7 @@ void DataManager::SetOnVibration(bool value) { SetFlag(StringHelper::ONOFF_VIBRA
 
 // ---- Daily reward ----
 
-int DataManager::DailyRewardID() { return GetInt(StringHelper::DAILY_REWARD_ID, -1); }
+int DataManager::DailyRewardID() { return std::clamp(GetInt(StringHelper::DAILY_REWARD_ID, -1), -1, 6); }
 void DataManager::SetDailyRewardID(int value) {
   SetInt(StringHelper::DAILY_REWARD_ID, DailyRewardID() < 6 ? value : -1, kFlush);
 }

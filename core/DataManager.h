@@ -13,6 +13,11 @@ class DataManager {
   static inline std::function<void()> onHintChanged;
 
   // Hints owned ("HINT", default 2, flushed).
+  static constexpr int kMaxHint = 1000000;   // stored hints are read into 0..kMaxHint
+  static constexpr int kMaxLevels = 100000;  // the level bound while the registry is not loaded
+  // The registry's size: stored level numbers are read into 1..count.
+  static void SetLevelCount(int count);
+  static int LevelCount();
   static int Hint();
   // Hint + value, stored as 0 when negative; flushed; then onHintChanged.
   static void AddHint(int value);

@@ -321,8 +321,4 @@ void GameController::SetNotify() {
 
 void GameController::SetTestNotify() { ScheduleReminders(60, 120, 180, 600); }
 
-TOLVARY_COMPONENT(GameController, void,
-    .Field("IsSpawnLevel", &GameController::IsSpawnLevel)
-    .Field("tfLevelParent", &GameController::tfLevelParent)
-    .Field("dataContains", &GameController::dataContains)
-    .Field("keyLocalize", &GameController::keyLocalize));
+TOLVARY_COMPONENT(GameController, void, TV_FIELDS(IsSpawnLevel, tfLevelParent, dataContains, keyLocalize));

@@ -31,6 +31,8 @@ struct GameHooks {
   std::function<void()> offerRating;                   // the rating box, whatever the level
   // The screen's question label under the top bar, for levels without their own (may be null).
   std::function<tv::GameObject*()> sharedQuestionText;
+  // The level bar's name shows `key` with `args` (a level without a name text of its own).
+  std::function<void(const std::string& key, const std::vector<std::string>& args)> showLevelName;
 
   // ---- Popups ----
   std::function<void(const std::string& tipText)> showCongratulation;  // level-complete panel

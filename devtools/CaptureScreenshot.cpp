@@ -67,5 +67,4 @@ tv::Routine CaptureScreenshot::ShowWhenWritten(tv::Ref<ScreenshotImage> image, s
 }
 
 TOLVARY_COMPONENT(ScreenshotImage, tv::Graphic);
-TOLVARY_COMPONENT(CaptureScreenshot, void,
-    .Field("path", &CaptureScreenshot::path));
+TOLVARY_COMPONENT(CaptureScreenshot, void, TV_FIELDS(path));

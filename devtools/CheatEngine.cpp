@@ -95,7 +95,4 @@ void CheatEngine::CheckTaps() {
   lastClickTime = now;
 }
 
-TOLVARY_COMPONENT(CheatEngine, void,
-    .Method("AddKeys", &CheatEngine::AddKeys)
-    .Method("TestNotifs", &CheatEngine::TestNotifs)
-    .Method("ChangeLanguage", &CheatEngine::ChangeLanguage));
+TOLVARY_COMPONENT(CheatEngine, void, TV_METHODS(AddKeys, TestNotifs, ChangeLanguage));

@@ -304,6 +304,7 @@ playscript::Game ScriptGame(GameController* gc) {
     extra.ID = gc->Levels().Count() + 1;
     extra.PrefabName = name;
     gc->dataContains->dataLevels.lsLevel.push_back(extra);
+    DataManager::SetLevelCount(gc->Levels().Count());
     return start(extra.ID);
   };
   game.level = [gc]() -> tv::Component* { return gc->currentLevel.get(); };

@@ -30,5 +30,4 @@ bool TestManager::CheckShakeTrigger() {
   return true;
 }
 
-TOLVARY_COMPONENT(TestManager, void,
-    .Method("CheckShakeTrigger", &TestManager::CheckShakeTrigger));
+TOLVARY_COMPONENT(TestManager, void, TV_METHODS(CheckShakeTrigger));

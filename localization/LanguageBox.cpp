@@ -10,6 +10,4 @@ void LanguageBox::OnStart() {
   if (languagePanel) languagePanel->gameObject()->SetActive(true);
 }
 
-TOLVARY_COMPONENT(LanguageBox, BaseBox,
-    .Field("languagePanel", &LanguageBox::languagePanel)
-    .Field("flagDict", &LanguageBox::flagDict));
+TOLVARY_COMPONENT(LanguageBox, BaseBox, TV_FIELDS(languagePanel, flagDict));

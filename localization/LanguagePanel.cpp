@@ -96,14 +96,8 @@ void LanguagePanel::OnDestroy() {
 }
 
 TOLVARY_COMPONENT(LanguageItem, void,
-    .Field("languageText", &LanguageItem::languageText)
-    .Field("selectedImage", &LanguageItem::selectedImage)
-    .Field("onSprite", &LanguageItem::onSprite)
-    .Field("offSprite", &LanguageItem::offSprite)
-    .Method("OnClickFlagButton", &LanguageItem::OnClickFlagButton));
+    TV_FIELDS(languageText, selectedImage, onSprite, offSprite)
+    TV_METHODS(OnClickFlagButton));
 TOLVARY_COMPONENT(LanguagePanel, void,
-    .Field("parentGroup", &LanguagePanel::parentGroup)
-    .Field("sampleFlagButton", &LanguagePanel::sampleFlagButton)
-    .Field("closeButton", &LanguagePanel::closeButton)
-    .Method("OnClickLanguage", &LanguagePanel::OnClickLanguage)
-    .Method("OnClickDismiss", &LanguagePanel::OnClickDismiss));
+    TV_FIELDS(parentGroup, sampleFlagButton, closeButton)
+    TV_METHODS(OnClickLanguage, OnClickDismiss));

@@ -22,7 +22,7 @@ struct LanguageSpriteDictionary {
   // English, then Persian: the two languages the game ships with.
   static LanguageSpriteDictionary Default();
 };
-TOLVARY_STRUCT(LanguageSpriteDictionary, .Field("Value", &LanguageSpriteDictionary::Value));
+TOLVARY_STRUCT(LanguageSpriteDictionary, TV_FIELDS(Value));
 
 class LanguageItem : public tv::Component {
  public:

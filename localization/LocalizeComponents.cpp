@@ -138,26 +138,13 @@ bool SetLocalizedText(tv::GameObject* textObject, const std::string& key, const 
 TOLVARY_COMPONENT(LocalizeBehaviour, void);
 TOLVARY_COMPONENT(RefreshableBehaviour, void);
 TOLVARY_COMPONENT(LocalizedText, LocalizeBehaviour,
-    .Field("key", &LocalizedText::key)
-    .Field("arguments", &LocalizedText::arguments)
-    .Field("txtText", &LocalizedText::txtText)
-    .Field("persianDigits", &LocalizedText::persianDigits)
-    .Method("Refresh", &LocalizedText::Refresh));
+    TV_FIELDS(key, arguments, txtText, persianDigits)
+    TV_METHODS(Refresh));
 TOLVARY_COMPONENT(UILocalizeWithNumber, LocalizeBehaviour,
-    .Field("txtText", &UILocalizeWithNumber::txtText)
-    .Field("key", &UILocalizeWithNumber::key)
-    .Field("number", &UILocalizeWithNumber::number)
-    .Method("SetNumber", &UILocalizeWithNumber::SetNumber));
+    TV_FIELDS(txtText, key, number)
+    TV_METHODS(SetNumber));
 TOLVARY_COMPONENT(LocaleFollower, void);
-TOLVARY_COMPONENT(LocalizeImageEvent, LocaleFollower,
-    .Field("localizedImage", &LocalizeImageEvent::localizedImage)
-    .Field("image", &LocalizeImageEvent::image)
-    .Field("onUpdateAsset", &LocalizeImageEvent::onUpdateAsset));
+TOLVARY_COMPONENT(LocalizeImageEvent, LocaleFollower, TV_FIELDS(localizedImage, image, onUpdateAsset));
 TOLVARY_COMPONENT(LocalizeFontEvent, LocaleFollower,
-    .Field("localizedFont", &LocalizeFontEvent::localizedFont)
-    .Field("txtText", &LocalizeFontEvent::txtText)
-    .Field("outline", &LocalizeFontEvent::outline)
-    .Field("onUpdateAsset", &LocalizeFontEvent::onUpdateAsset));
-TOLVARY_COMPONENT(LocalizeFontMaterialEvent, LocaleFollower,
-    .Field("localizedMaterial", &LocalizeFontMaterialEvent::localizedMaterial)
-    .Field("onUpdateAsset", &LocalizeFontMaterialEvent::onUpdateAsset));
+    TV_FIELDS(localizedFont, txtText, outline, onUpdateAsset));
+TOLVARY_COMPONENT(LocalizeFontMaterialEvent, LocaleFollower, TV_FIELDS(localizedMaterial, onUpdateAsset));

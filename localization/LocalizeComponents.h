@@ -94,7 +94,7 @@ struct LocalizeAnswer {
   // (exact comparison); returns that entry, or null when none matches.
   static LocalizeAnswer* Choose(std::map<std::string, LocalizeAnswer>& answers);
 };
-TOLVARY_STRUCT(LocalizeAnswer, .Field("Question", &LocalizeAnswer::Question).Field("Answer", &LocalizeAnswer::Answer));
+TOLVARY_STRUCT(LocalizeAnswer, TV_FIELDS(Question, Answer));
 
 // ---- Per-locale assets -------------------------------------------------------------
 
@@ -114,9 +114,9 @@ struct LocalizedFontMaterial {
   std::map<std::string, std::string> byLocale;  // material names
   std::string Current() const { return AssetForSelectedLocale(byLocale); }
 };
-TOLVARY_STRUCT(LocalizedImage, .Field("byLocale", &LocalizedImage::byLocale));
-TOLVARY_STRUCT(LocalizedFont, .Field("byLocale", &LocalizedFont::byLocale));
-TOLVARY_STRUCT(LocalizedFontMaterial, .Field("byLocale", &LocalizedFontMaterial::byLocale));
+TOLVARY_STRUCT(LocalizedImage, TV_FIELDS(byLocale));
+TOLVARY_STRUCT(LocalizedFont, TV_FIELDS(byLocale));
+TOLVARY_STRUCT(LocalizedFontMaterial, TV_FIELDS(byLocale));
 
 // Follows the selected locale while enabled; Apply runs on enable and on every change.
 class LocaleFollower : public tv::Component {

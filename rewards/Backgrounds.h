@@ -22,10 +22,7 @@ struct DataBG {
   // Always writes 1.
   void SetUnlocked() const;
 };
-TOLVARY_STRUCT(DataBG,
-    .Field("IDBG", &DataBG::IDBG)
-    .Field("imgBG", &DataBG::imgBG)
-    .Field("numVideo", &DataBG::numVideo));
+TOLVARY_STRUCT(DataBG, TV_FIELDS(IDBG, imgBG, numVideo));
 
 struct BGData {
   std::vector<DataBG> dataBGs;  // carousel order
@@ -34,7 +31,7 @@ struct BGData {
   // The entry at `index`, or null.
   const DataBG* At(int index) const;
 };
-TOLVARY_STRUCT(BGData, .Field("dataBGs", &BGData::dataBGs));
+TOLVARY_STRUCT(BGData, TV_FIELDS(dataBGs));
 
 // Kinds of granted things shown in the reward-received popup.
 enum class TypeItem : int { Hint = 0, AddHintVideo = 2 };
@@ -45,7 +42,7 @@ struct SpriteData {
   // The sprite of a kind; empty when it has none.
   std::string GetSpriteItem(TypeItem t) const;
 };
-TOLVARY_STRUCT(SpriteData, .Field("spriteItem", &SpriteData::spriteItem));
+TOLVARY_STRUCT(SpriteData, TV_FIELDS(spriteItem));
 
 // The chosen background behind the home scene and the levels (the setBG hook).
 void ApplyBackground(int index);

@@ -128,8 +128,5 @@ void RewardLuckyGame::ClaimReward() {
 }
 
 TOLVARY_COMPONENT(RewardLuckyGame, void,
-    .Field("rewardBtn", &RewardLuckyGame::rewardBtn)
-    .Field("rewardObj", &RewardLuckyGame::rewardObj)
-    .Field("boxObj", &RewardLuckyGame::boxObj)
-    .Field("handObj", &RewardLuckyGame::handObj)
-    .Method("ShowReward", &RewardLuckyGame::ShowReward));
+    TV_FIELDS(rewardBtn, rewardObj, boxObj, handObj)
+    TV_METHODS(ShowReward));

@@ -24,11 +24,8 @@ struct RewardLuckyData {
   ItemRewardLucky GetItem() const;
 };
 
-TOLVARY_STRUCT(ItemRewardLucky,
-    .Field("valueKey", &ItemRewardLucky::valueKey)
-    .Field("isWatchVideo", &ItemRewardLucky::isWatchVideo)
-    .Field("chance", &ItemRewardLucky::chance));
-TOLVARY_STRUCT(RewardLuckyData, .Field("lsItem", &RewardLuckyData::lsItem));
+TOLVARY_STRUCT(ItemRewardLucky, TV_FIELDS(valueKey, isWatchVideo, chance));
+TOLVARY_STRUCT(RewardLuckyData, TV_FIELDS(lsItem));
 
 // The in-level lucky button. Built from "UI/RewardLuckyGame" over the level area the first
 // time a level starts (see Instance()).

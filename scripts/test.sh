@@ -14,6 +14,7 @@ echo "== build (warnings as errors, address + undefined behaviour sanitizers)"
 "$root/scripts/build.sh" "$root/build-test" -DTOLVARY_WERROR=ON -DTOLVARY_SANITIZE=ON -DTOLVARY_TOOLS=OFF -DTOLVARY_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" || exit 1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 
 # The benchmarks are not run here: under the sanitizers their times mean little and they take
 # long on a small machine. docs/quality.md gives the command for an optimised build.

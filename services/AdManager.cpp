@@ -130,5 +130,4 @@ void AdManager::ShowRewarded(std::function<void()> actionSuccess, std::function<
 }
 
 TOLVARY_COMPONENT(AdProvider_Adivery, void);
-TOLVARY_COMPONENT(AdManager, void,
-    .Field("ad_Adivery", &AdManager::ad_Adivery));
+TOLVARY_COMPONENT(AdManager, void, TV_FIELDS(ad_Adivery));

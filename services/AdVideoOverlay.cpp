@@ -102,12 +102,5 @@ void AdVideoOverlay::OnDestroy() {
 }
 
 TOLVARY_COMPONENT(AdVideoOverlay, void,
-    .Field("txtCountdown", &AdVideoOverlay::txtCountdown)
-    .Field("countdownPill", &AdVideoOverlay::countdownPill)
-    .Field("closeBtn", &AdVideoOverlay::closeBtn)
-    .Field("imgProgress", &AdVideoOverlay::imgProgress)
-    .Field("sun", &AdVideoOverlay::sun)
-    .Field("cloud1", &AdVideoOverlay::cloud1)
-    .Field("cloud2", &AdVideoOverlay::cloud2)
-    .Field("balloon", &AdVideoOverlay::balloon)
-    .Method("OnClickClose", &AdVideoOverlay::OnClickClose));
+    TV_FIELDS(txtCountdown, countdownPill, closeBtn, imgProgress, sun, cloud1, cloud2, balloon)
+    TV_METHODS(OnClickClose));

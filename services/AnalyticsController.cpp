@@ -1,5 +1,8 @@
 #include "services/AnalyticsController.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <openssl/evp.h>
 
 #include <cstdio>
@@ -23,7 +26,11 @@ namespace {
 
 tv::PrefStore& Store() { return tv::PrefStore::Instance(); }
 
-void AddInt(const std::string& key, int value) { Store().SetInt(key, Store().GetInt(key, 0) + value, true); }
+// Counters saturate: a crafted value at the end of the range stays there.
+void AddInt(const std::string& key, int value) {
+  const int64_t sum = int64_t{Store().GetInt(key, 0)} + value;
+  Store().SetInt(key, static_cast<int>(std::clamp<int64_t>(sum, 0, INT_MAX)), true);
+}
 
 std::string lastReport;
 

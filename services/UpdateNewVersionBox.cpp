@@ -77,11 +77,5 @@ void UpdateNewVersionBox::OnToggleDontShowChange(bool isChoice) {
 }
 
 TOLVARY_COMPONENT(UpdateNewVersionBox, BaseBox,
-    .Field("dontShowAgainToggle", &UpdateNewVersionBox::dontShowAgainToggle)
-    .Field("titleTxt", &UpdateNewVersionBox::titleTxt)
-    .Field("descriptionTxt", &UpdateNewVersionBox::descriptionTxt)
-    .Field("lateBtn", &UpdateNewVersionBox::lateBtn)
-    .Field("updateBtn", &UpdateNewVersionBox::updateBtn)
-    .Field("updateNowBtn", &UpdateNewVersionBox::updateNowBtn)
-    .Field("closeBtn", &UpdateNewVersionBox::closeBtn)
-    .Method("OnToggleDontShowChange", &UpdateNewVersionBox::OnToggleDontShowChange));
+    TV_FIELDS(dontShowAgainToggle, titleTxt, descriptionTxt, lateBtn, updateBtn, updateNowBtn, closeBtn)
+    TV_METHODS(OnToggleDontShowChange));

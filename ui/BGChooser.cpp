@@ -130,21 +130,8 @@ void BGChooser::ActionDoOff() {
   ScaleOutPanel(kCloseSeconds);
 }
 
-TOLVARY_COMPONENT(BGCard, void,
-    .Field("imgBG", &BGCard::imgBG)
-    .Field("lockObj", &BGCard::lockObj)
-    .Field("usedObj", &BGCard::usedObj));
+TOLVARY_COMPONENT(BGCard, void, TV_FIELDS(imgBG, lockObj, usedObj));
 TOLVARY_COMPONENT(BGController, void,
-    .Field("data", &BGController::data)
-    .Field("carousel", &BGController::carousel)
-    .Field("cardPrefab", &BGController::cardPrefab)
-    .Field("btnShowVideo", &BGController::btnShowVideo)
-    .Field("btnUse", &BGController::btnUse)
-    .Field("txtUse", &BGController::txtUse)
-    .Field("txtNumVideoWatch", &BGController::txtNumVideoWatch)
-    .Field("lockedNote", &BGController::lockedNote)
-    .Method("OnlickSetBGIndex", &BGController::OnlickSetBGIndex)
-    .Method("OnClickWatchVideo", &BGController::OnClickWatchVideo)
-    .Method("OnClickNext", &BGController::OnClickNext)
-    .Method("OnClickPrev", &BGController::OnClickPrev));
-TOLVARY_COMPONENT(BGChooser, BaseBox, .Field("controller", &BGChooser::controller));
+    TV_FIELDS(data, carousel, cardPrefab, btnShowVideo, btnUse, txtUse, txtNumVideoWatch, lockedNote)
+    TV_METHODS(OnlickSetBGIndex, OnClickWatchVideo, OnClickNext, OnClickPrev));
+TOLVARY_COMPONENT(BGChooser, BaseBox, TV_FIELDS(controller));

@@ -124,15 +124,6 @@ void BackObj::OnDisable() {
 void BackObj::OnDestroy() { BaseScenes::ClearEntry(this); }
 
 TOLVARY_COMPONENT(BackObj, void,
-    .Field("closeBtn", &BackObj::closeBtn)
-    .Field("closeBtn2", &BackObj::closeBtn2)
-    .Field("animPopUp", &BackObj::animPopUp)
-    .Field("popUpShow", &BackObj::popUpShow)
-    .Field("popUpHide", &BackObj::popUpHide)
-    .Field("allowBack", &BackObj::allowBack)
-    .Field("timeAnimClose", &BackObj::timeAnimClose)
-    .Field("isPopup", &BackObj::isPopup)
-    .Field("popupCanvas", &BackObj::popupCanvas)
-    .Method("DoOff", &BackObj::DoOff)
-    .Method("DoOffNotDelay", &BackObj::DoOffNotDelay)
-    .Method("ShowStack", &BackObj::ShowStack));
+    TV_FIELDS(closeBtn, closeBtn2, animPopUp, popUpShow, popUpHide, allowBack, timeAnimClose, isPopup,
+        popupCanvas)
+    TV_METHODS(DoOff, DoOffNotDelay, ShowStack));

@@ -123,14 +123,5 @@ void BaseBox::DestroyBox() {
 }
 
 TOLVARY_COMPONENT(BaseBox, void,
-    .Field("mainPanel", &BaseBox::mainPanel)
-    .Field("backObj", &BaseBox::backObj)
-    .Field("backdrop", &BaseBox::backdrop)
-    .Field("isAnim", &BaseBox::isAnim)
-    .Field("isStack", &BaseBox::isStack)
-    .Method("OnClickCloseButton", &BaseBox::OnClickCloseButton)
-    .Method("Close", &BaseBox::Close)
-    .Method("CloseCurrentBox", &BaseBox::CloseCurrentBox)
-    .Method("Show", &BaseBox::Show)
-    .Method("Hide", &BaseBox::Hide)
-    .Method("DestroyBox", &BaseBox::DestroyBox));
+    TV_FIELDS(mainPanel, backObj, backdrop, isAnim, isStack)
+    TV_METHODS(OnClickCloseButton, Close, CloseCurrentBox, Show, Hide, DestroyBox));

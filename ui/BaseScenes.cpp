@@ -146,5 +146,4 @@ void BaseScenes::OnDestroy() {
   actionStackEmty = nullptr;
 }
 
-TOLVARY_COMPONENT(BaseScenes, void,
-    .Method("ProcessBackBtn", &BaseScenes::ProcessBackBtn));
+TOLVARY_COMPONENT(BaseScenes, void, TV_METHODS(ProcessBackBtn));

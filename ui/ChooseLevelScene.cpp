@@ -15,4 +15,4 @@ void ChooseLevelScene::OnEnable() {
   contentScroll->SetLocalPosition(p);
 }
 
-TOLVARY_COMPONENT(ChooseLevelScene, void, .Field("contentScroll", &ChooseLevelScene::contentScroll));
+TOLVARY_COMPONENT(ChooseLevelScene, void, TV_FIELDS(contentScroll));

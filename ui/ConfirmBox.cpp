@@ -79,10 +79,4 @@ void ConfirmBox::AddMessageYesHasCloseBtn(const std::string& str, const std::str
   if (closeBtn) closeBtn->gameObject()->SetActive(true);
 }
 
-TOLVARY_COMPONENT(ConfirmBox, BaseBox,
-    .Field("titleText", &ConfirmBox::titleText)
-    .Field("messegerText", &ConfirmBox::messegerText)
-    .Field("yesBtn", &ConfirmBox::yesBtn)
-    .Field("noBtn", &ConfirmBox::noBtn)
-    .Field("closeBtn", &ConfirmBox::closeBtn)
-    .Field("txtYes", &ConfirmBox::txtYes));
+TOLVARY_COMPONENT(ConfirmBox, BaseBox, TV_FIELDS(titleText, messegerText, yesBtn, noBtn, closeBtn, txtYes));

@@ -216,17 +216,7 @@ void CongratulationPanel::ActionDoOff() {
 }
 
 TOLVARY_COMPONENT(CongratulationPanel, BaseBox,
-    .Field("txtTips", &CongratulationPanel::txtTips)
-    .Field("btNextLevel", &CongratulationPanel::btNextLevel)
-    .Field("btWatchAds", &CongratulationPanel::btWatchAds)
-    .Field("shareBtn", &CongratulationPanel::shareBtn)
-    .Field("shareNoHintBtn", &CongratulationPanel::shareNoHintBtn)
-    .Field("humansObj", &CongratulationPanel::humansObj)
-    .Field("valuePercentReward_Txt", &CongratulationPanel::valuePercentReward_Txt)
-    .Field("valueBarPercentReward_Img", &CongratulationPanel::valueBarPercentReward_Img)
-    .Field("rewardBtn", &CongratulationPanel::rewardBtn)
-    .Field("boxRewardObj", &CongratulationPanel::boxRewardObj)
-    .Field("effectFullPercentReward", &CongratulationPanel::effectFullPercentReward)
-    .Field("handObj", &CongratulationPanel::handObj)
-    .Method("OnClickNextLevel", &CongratulationPanel::OnClickNextLevel)
-    .Method("OnClickWatchVideo", &CongratulationPanel::OnClickWatchVideo));
+    TV_FIELDS(txtTips, btNextLevel, btWatchAds, shareBtn, shareNoHintBtn, humansObj,
+        valuePercentReward_Txt, valueBarPercentReward_Img, rewardBtn, boxRewardObj,
+        effectFullPercentReward, handObj)
+    TV_METHODS(OnClickNextLevel, OnClickWatchVideo));

@@ -164,21 +164,9 @@ void DailyRewardPanel::OnDestroy() {
 }
 
 TOLVARY_COMPONENT(RewardItem, void,
-    .Field("ID", &RewardItem::ID)
-    .Field("btClaim", &RewardItem::btClaim)
-    .Field("txtName", &RewardItem::txtName)
-    .Field("txtValue", &RewardItem::txtValue)
-    .Field("imgBG", &RewardItem::imgBG)
-    .Field("sprCanClaim", &RewardItem::sprCanClaim)
-    .Field("sprNotClaim", &RewardItem::sprNotClaim)
-    .Field("gojClaimed", &RewardItem::gojClaimed)
-    .Field("anim", &RewardItem::anim)
-    .Field("canClaimObj", &RewardItem::canClaimObj)
-    .Method("Claim", &RewardItem::Claim));
+    TV_FIELDS(ID, btClaim, txtName, txtValue, imgBG, sprCanClaim, sprNotClaim, gojClaimed, anim,
+        canClaimObj)
+    TV_METHODS(Claim));
 TOLVARY_COMPONENT(DailyRewardItem, RewardItem);
 TOLVARY_COMPONENT(DailyRewardPanel, BaseBox,
-    .Field("lsDailyRewardItems", &DailyRewardPanel::lsDailyRewardItems)
-    .Field("claimNowBtn", &DailyRewardPanel::claimNowBtn)
-    .Field("comeBackObj", &DailyRewardPanel::comeBackObj)
-    .Field("claimVideoBtn", &DailyRewardPanel::claimVideoBtn)
-    .Field("closeBtn", &DailyRewardPanel::closeBtn));
+    TV_FIELDS(lsDailyRewardItems, claimNowBtn, comeBackObj, claimVideoBtn, closeBtn));

@@ -53,8 +53,4 @@ void HintPanel::ActionDoOff() {
   ScaleOutPanel(kCloseSeconds);
 }
 
-TOLVARY_COMPONENT(HintPanel, BaseBox,
-    .Field("txtHintInfo", &HintPanel::txtHintInfo)
-    .Field("imgHintInfo", &HintPanel::imgHintInfo)
-    .Field("btOK", &HintPanel::btOK)
-    .Field("imageHintQuestion", &HintPanel::imageHintQuestion));
+TOLVARY_COMPONENT(HintPanel, BaseBox, TV_FIELDS(txtHintInfo, imgHintInfo, btOK, imageHintQuestion));

@@ -16,10 +16,7 @@ struct ImageHintQuestion {
   std::string hintSpr;
   float scale = 1;
 };
-TOLVARY_STRUCT(ImageHintQuestion,
-    .Field("idLevel", &ImageHintQuestion::idLevel)
-    .Field("hintSpr", &ImageHintQuestion::hintSpr)
-    .Field("scale", &ImageHintQuestion::scale));
+TOLVARY_STRUCT(ImageHintQuestion, TV_FIELDS(idLevel, hintSpr, scale));
 
 class HintPanel : public BaseBox {
  public:

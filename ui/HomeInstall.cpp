@@ -33,6 +33,9 @@ void InstallHomeSceneHooks() {
     if (open && open->gameObject()->activeInHierarchy()) return;
     if (HomeScene* s = HomeScene::Instance()) s->Rate();
   };
+  h.showLevelName = [](const std::string& key, const std::vector<std::string>& args) {
+    if (HomeScene* s = HomeScene::Instance()) s->ShowLevelName(key, args);
+  };
   h.sharedQuestionText = []() -> tv::GameObject* {
     HomeScene* s = HomeScene::Instance();
     return s && s->txtQuestion ? s->txtQuestion->gameObject() : nullptr;

@@ -263,9 +263,19 @@ void HomeScene::UpdateUI() {
 }
 
 void HomeScene::RefreshLevelName() {
+  BaseLevel* current = GC() ? GC()->currentLevel.get() : nullptr;
+  // A level that named itself keeps its name (again in the new language).
+  if (current && !current->NameText && !current->nameKey().empty()) {
+    ShowLevelName(current->nameKey(), current->nameArgs());
+    return;
+  }
+  const int level = current ? current->ID : DataManager::CurrentLevel();
+  ShowLevelName("lb_level", {std::to_string(level)});
+}
+
+void HomeScene::ShowLevelName(const std::string& key, const std::vector<std::string>& args) {
   if (!txtLevelName) return;
-  const int level = GC() && GC()->currentLevel ? GC()->currentLevel->ID : DataManager::CurrentLevel();
-  std::string text = FormatText(Localization::Get("lb_level"), {std::to_string(level)});
+  std::string text = FormatText(Localization::Get(key), args);
   if (Localization::IsPersian()) text = PersianDigitsOutsideTags(text);
   txtLevelName->SetText(text);
 }
@@ -484,59 +494,12 @@ void HomeScene::Rate() { RateBox::OfferRating(); }
 void HomeScene::Share() { tv::Log::Info("Show Share"); }
 
 TOLVARY_COMPONENT(HomeScene, BaseScenes,
-    .Field("homePanel", &HomeScene::homePanel)
-    .Field("chooseLevelPanel", &HomeScene::chooseLevelPanel)
-    .Field("settingsPanel", &HomeScene::settingsPanel)
-    .Field("tfCanvasParent", &HomeScene::tfCanvasParent)
-    .Field("tfLevelParent", &HomeScene::tfLevelParent)
-    .Field("tfPopupParent", &HomeScene::tfPopupParent)
-    .Field("txtHint", &HomeScene::txtHint)
-    .Field("txtHintHome", &HomeScene::txtHintHome)
-    .Field("txtTotalTimePlay", &HomeScene::txtTotalTimePlay)
-    .Field("txtLevelName", &HomeScene::txtLevelName)
-    .Field("txtQuestion", &HomeScene::txtQuestion)
-    .Field("hand", &HomeScene::hand)
-    .Field("BoundTop", &HomeScene::BoundTop)
-    .Field("BoundBottom", &HomeScene::BoundBottom)
-    .Field("BoundLeft", &HomeScene::BoundLeft)
-    .Field("BoundRight", &HomeScene::BoundRight)
-    .Field("imgSound", &HomeScene::imgSound)
-    .Field("sprSound", &HomeScene::sprSound)
-    .Field("imgMusic", &HomeScene::imgMusic)
-    .Field("sprMusic", &HomeScene::sprMusic)
-    .Field("imgVibration", &HomeScene::imgVibration)
-    .Field("sprVibration", &HomeScene::sprVibration)
-    .Field("languagePanel", &HomeScene::languagePanel)
-    .Field("languageText", &HomeScene::languageText)
-    .Field("languageDict", &HomeScene::languageDict)
-    .Field("levelBtnPrefab", &HomeScene::levelBtnPrefab)
-    .Field("contentLevelUI", &HomeScene::contentLevelUI)
-    .Field("bg", &HomeScene::bg)
-    .Field("imgBGPreview", &HomeScene::imgBGPreview)
-    .Field("shareChooseLevelBtn", &HomeScene::shareChooseLevelBtn)
-    .Field("shareBtn", &HomeScene::shareBtn)
-    .Field("addHintShareObj", &HomeScene::addHintShareObj)
-    .Field("toast", &HomeScene::toast)
-    .Field("txtToast", &HomeScene::txtToast)
-    .Method("OnClickPlay", &HomeScene::OnClickPlay)
-    .Method("OnClickLevels", &HomeScene::OnClickLevels)
-    .Method("OnClickChooseLevel", &HomeScene::OnClickChooseLevel)
-    .Method("OnClickBackToChooseLevel", &HomeScene::OnClickBackToChooseLevel)
-    .Method("OnClickHome", &HomeScene::OnClickHome)
-    .Method("OnClickSettings", &HomeScene::OnClickSettings)
-    .Method("OnClickCloseSettings", &HomeScene::OnClickCloseSettings)
-    .Method("OnClickReset", &HomeScene::OnClickReset)
-    .Method("OnClickHint", &HomeScene::OnClickHint)
-    .Method("OnClickUseHintSkipLevel", &HomeScene::OnClickUseHintSkipLevel)
-    .Method("OnClickTask", &HomeScene::OnClickTask)
-    .Method("OnClickLanguage", &HomeScene::OnClickLanguage)
-    .Method("OnClickBackground", &HomeScene::OnClickBackground)
-    .Method("OnClickShareButton", &HomeScene::OnClickShareButton)
-    .Method("SetOnOffSound", &HomeScene::SetOnOffSound)
-    .Method("SetOnOffMusic", &HomeScene::SetOnOffMusic)
-    .Method("SetOnOffVibration", &HomeScene::SetOnOffVibration)
-    .Method("OnClickFeedback", &HomeScene::OnClickFeedback)
-    .Method("OnClickPolicy", &HomeScene::OnClickPolicy)
-    .Method("OnClickTerm", &HomeScene::OnClickTerm)
-    .Method("Rate", &HomeScene::Rate)
-    .Method("Share", &HomeScene::Share));
+    TV_FIELDS(homePanel, chooseLevelPanel, settingsPanel, tfCanvasParent, tfLevelParent, tfPopupParent,
+        txtHint, txtHintHome, txtTotalTimePlay, txtLevelName, txtQuestion, hand, BoundTop, BoundBottom,
+        BoundLeft, BoundRight, imgSound, sprSound, imgMusic, sprMusic, imgVibration, sprVibration,
+        languagePanel, languageText, languageDict, levelBtnPrefab, contentLevelUI, bg, imgBGPreview,
+        shareChooseLevelBtn, shareBtn, addHintShareObj, toast, txtToast)
+    TV_METHODS(OnClickPlay, OnClickLevels, OnClickChooseLevel, OnClickBackToChooseLevel, OnClickHome,
+        OnClickSettings, OnClickCloseSettings, OnClickReset, OnClickHint, OnClickUseHintSkipLevel,
+        OnClickTask, OnClickLanguage, OnClickBackground, OnClickShareButton, SetOnOffSound,
+        SetOnOffMusic, SetOnOffVibration, OnClickFeedback, OnClickPolicy, OnClickTerm, Rate, Share));

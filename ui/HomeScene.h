@@ -138,6 +138,9 @@ class HomeScene : public BaseScenes {
   void Start() override;
   void OnDestroy() override;
 
+  // The level bar's name: the text of `key` with `args`, digits in the player's language.
+  void ShowLevelName(const std::string& key, const std::vector<std::string>& args);
+
  private:
   tv::Routine ReloadLanguage();
   void StartReloadLanguage();

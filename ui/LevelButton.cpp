@@ -68,12 +68,5 @@ void LevelButton::CommingSoonLevel() {
 }
 
 TOLVARY_COMPONENT(LevelButton, void,
-    .Field("ID", &LevelButton::ID)
-    .Field("txtName", &LevelButton::txtName)
-    .Field("imgState", &LevelButton::imgState)
-    .Field("toggle", &LevelButton::toggle)
-    .Field("clickOnLevelBtn", &LevelButton::clickOnLevelBtn)
-    .Field("activeObj", &LevelButton::activeObj)
-    .Field("commingObj", &LevelButton::commingObj)
-    .Method("OnClick", &LevelButton::OnClick)
-    .Method("CommingSoonLevel", &LevelButton::CommingSoonLevel));
+    TV_FIELDS(ID, txtName, imgState, toggle, clickOnLevelBtn, activeObj, commingObj)
+    TV_METHODS(OnClick, CommingSoonLevel));

@@ -60,7 +60,4 @@ void MoreHintPanel::ActionDoOff() {
   ScaleOutPanel(kCloseSeconds);
 }
 
-TOLVARY_COMPONENT(MoreHintPanel, BaseBox,
-    .Field("btWatchAds", &MoreHintPanel::btWatchAds)
-    .Field("shareBtn", &MoreHintPanel::shareBtn)
-    .Method("OnClickWatchVideo", &MoreHintPanel::OnClickWatchVideo));
+TOLVARY_COMPONENT(MoreHintPanel, BaseBox, TV_FIELDS(btWatchAds, shareBtn) TV_METHODS(OnClickWatchVideo));

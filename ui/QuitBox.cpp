@@ -33,8 +33,4 @@ void QuitBox::ActionDoOff() {
   ScaleOutPanel(kCloseSeconds);
 }
 
-TOLVARY_COMPONENT(QuitBox, BaseBox,
-    .Field("yesBtn", &QuitBox::yesBtn)
-    .Field("noBtn", &QuitBox::noBtn)
-    .Method("YesHandle", &QuitBox::YesHandle)
-    .Method("NoHandle", &QuitBox::NoHandle));
+TOLVARY_COMPONENT(QuitBox, BaseBox, TV_FIELDS(yesBtn, noBtn) TV_METHODS(YesHandle, NoHandle));

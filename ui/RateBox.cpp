@@ -175,19 +175,7 @@ void StarRate::OnPointerEnter(tv::PointerEventData&) {
 }
 
 TOLVARY_COMPONENT(RateBox, BaseBox,
-    .Field("rateBtn", &RateBox::rateBtn)
-    .Field("lateBtn", &RateBox::lateBtn)
-    .Field("starsActive", &RateBox::starsActive)
-    .Field("textDialog", &RateBox::textDialog)
-    .Field("animTut", &RateBox::animTut)
-    .Field("starsTutObj", &RateBox::starsTutObj)
-    .Field("animHand", &RateBox::animHand)
-    .Field("timeStar", &RateBox::timeStar)
-    .Method("Rate", &RateBox::Rate)
-    .Method("LateAction", &RateBox::LateAction)
-    .Method("OnClickStar", &RateBox::OnClickStar)
-    .Method("EndTut", &RateBox::EndTut));
+    TV_FIELDS(rateBtn, lateBtn, starsActive, textDialog, animTut, starsTutObj, animHand, timeStar)
+    TV_METHODS(Rate, LateAction, OnClickStar, EndTut));
 
-TOLVARY_COMPONENT(StarRate, void,
-    .Field("IDStar", &StarRate::IDStar)
-    .Field("controller", &StarRate::controller));
+TOLVARY_COMPONENT(StarRate, void, TV_FIELDS(IDStar, controller));

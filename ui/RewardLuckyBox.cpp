@@ -99,9 +99,5 @@ void RewardLuckyBox::ActionDoOff() {
 }
 
 TOLVARY_COMPONENT(RewardLuckyBox, BaseBox,
-    .Field("btnClaim", &RewardLuckyBox::btnClaim)
-    .Field("btnWatchVideo", &RewardLuckyBox::btnWatchVideo)
-    .Field("hintRandomObj", &RewardLuckyBox::hintRandomObj)
-    .Field("luckyData", &RewardLuckyBox::luckyData)
-    .Method("OnClickClaim", &RewardLuckyBox::OnClickClaim)
-    .Method("OnClickWatchVideo", &RewardLuckyBox::OnClickWatchVideo));
+    TV_FIELDS(btnClaim, btnWatchVideo, hintRandomObj, luckyData)
+    TV_METHODS(OnClickClaim, OnClickWatchVideo));

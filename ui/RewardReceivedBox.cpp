@@ -65,11 +65,5 @@ void RewardReceivedBox::ActionDoOff() {
   ScaleOutPanel(kCloseSeconds);
 }
 
-TOLVARY_COMPONENT(RewardReceivedItem, void,
-    .Field("iconReward_Img", &RewardReceivedItem::iconReward_Img)
-    .Field("valueReward_Txt", &RewardReceivedItem::valueReward_Txt));
-TOLVARY_COMPONENT(RewardReceivedBox, BaseBox,
-    .Field("contentPool", &RewardReceivedBox::contentPool)
-    .Field("rewardPrefab", &RewardReceivedBox::rewardPrefab)
-    .Field("spriteData", &RewardReceivedBox::spriteData)
-    .Field("okBtn", &RewardReceivedBox::okBtn));
+TOLVARY_COMPONENT(RewardReceivedItem, void, TV_FIELDS(iconReward_Img, valueReward_Txt));
+TOLVARY_COMPONENT(RewardReceivedBox, BaseBox, TV_FIELDS(contentPool, rewardPrefab, spriteData, okBtn));

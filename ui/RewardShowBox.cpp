@@ -56,9 +56,5 @@ void RewardShowBox::ActionDoOff() {
 }
 
 TOLVARY_COMPONENT(RewardShowBox, BaseBox,
-    .Field("valueRewardTxt", &RewardShowBox::valueRewardTxt)
-    .Field("valueVideoTxt", &RewardShowBox::valueVideoTxt)
-    .Field("claimNowBtn", &RewardShowBox::claimNowBtn)
-    .Field("claimVideoBtn", &RewardShowBox::claimVideoBtn)
-    .Method("ClaimNow", &RewardShowBox::ClaimNow)
-    .Method("ClaimVideo", &RewardShowBox::ClaimVideo));
+    TV_FIELDS(valueRewardTxt, valueVideoTxt, claimNowBtn, claimVideoBtn)
+    TV_METHODS(ClaimNow, ClaimVideo));

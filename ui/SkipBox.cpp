@@ -52,7 +52,5 @@ void SkipBox::ActionDoOff() {
 }
 
 TOLVARY_COMPONENT(SkipBox, BaseBox,
-    .Field("skipBtn", &SkipBox::skipBtn)
-    .Field("watchVideoBtn", &SkipBox::watchVideoBtn)
-    .Field("addHintObj", &SkipBox::addHintObj)
-    .Method("OnClickWatchVideo", &SkipBox::OnClickWatchVideo));
+    TV_FIELDS(skipBtn, watchVideoBtn, addHintObj)
+    TV_METHODS(OnClickWatchVideo));

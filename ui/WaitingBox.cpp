@@ -65,7 +65,4 @@ void WaitingBox::Hide() {
   if (!IsClosing()) Close();
 }
 
-TOLVARY_COMPONENT(WaitingBox, BaseBox,
-    .Field("spinner", &WaitingBox::spinner)
-    .Field("spinSeconds", &WaitingBox::spinSeconds)
-    .Method("Hide", &WaitingBox::Hide));
+TOLVARY_COMPONENT(WaitingBox, BaseBox, TV_FIELDS(spinner, spinSeconds) TV_METHODS(Hide));

@@ -138,28 +138,6 @@ void TweenAnimation::OnDestroy() { Kill(); }
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::TweenAnimation, void,
-    .Field("animationType", &tv::TweenAnimation::animationType)
-    .Field("target", &tv::TweenAnimation::target)
-    .Field("endValue", &tv::TweenAnimation::endValue)
-    .Field("endFloat", &tv::TweenAnimation::endFloat)
-    .Field("endColor", &tv::TweenAnimation::endColor)
-    .Field("duration", &tv::TweenAnimation::duration)
-    .Field("delay", &tv::TweenAnimation::delay)
-    .Field("ease", &tv::TweenAnimation::ease)
-    .Field("curve", &tv::TweenAnimation::curve)
-    .Field("loops", &tv::TweenAnimation::loops)
-    .Field("loopType", &tv::TweenAnimation::loopType)
-    .Field("relative", &tv::TweenAnimation::relative)
-    .Field("isFrom", &tv::TweenAnimation::isFrom)
-    .Field("autoPlay", &tv::TweenAnimation::autoPlay)
-    .Field("realtime", &tv::TweenAnimation::realtime)
-    .Field("rotateMode", &tv::TweenAnimation::rotateMode)
-    .Field("vibrato", &tv::TweenAnimation::vibrato)
-    .Field("elasticity", &tv::TweenAnimation::elasticity)
-    .Field("onComplete", &tv::TweenAnimation::onComplete)
-    .Method("Play", &tv::TweenAnimation::Play)
-    .Method("Pause", &tv::TweenAnimation::Pause)
-    .Method("Restart", &tv::TweenAnimation::Restart)
-    .Method("Rewind", &tv::TweenAnimation::Rewind)
-    .Method("Complete", &tv::TweenAnimation::Complete)
-    .Method("Kill", &tv::TweenAnimation::Kill));
+    TV_FIELDS(animationType, target, endValue, endFloat, endColor, duration, delay, ease, curve, loops,
+        loopType, relative, isFrom, autoPlay, realtime, rotateMode, vibrato, elasticity, onComplete)
+    TV_METHODS(Play, Pause, Restart, Rewind, Complete, Kill));

@@ -10,10 +10,18 @@ TypeRegistry& TypeRegistry::Get() {
   return *r;
 }
 
-void TypeRegistry::Add(TypeInfo info) {
+bool TypeRegistry::Add(TypeInfo info) {
+  auto taken = byName_.find(info.name);
+  if (taken != byName_.end() && taken->second.type != info.type) {
+    errors_.push_back("type '" + info.name + "' is registered twice (" + taken->second.type.name() + " and " +
+                      info.type.name() + "): the second is refused");
+    Log::Error(errors_.back());
+    return false;
+  }
   byType_[info.type] = info.name;
   std::string name = info.name;
   byName_[name] = std::move(info);
+  return true;
 }
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) const {

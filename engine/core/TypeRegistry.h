@@ -1,13 +1,16 @@
 // The registry of component types: how to create, clone, load from a template and
-// call methods by name. One registration line per class, in its .cpp:
+// call methods by name. One registration line per class, in its .cpp; members are named once:
 //
-//   TOLVARY_COMPONENT(Level_Sample, BaseLevel,
-//       .Field("dragUI1", &Level_Sample::dragUI1)
-//       .Field("speed", &Level_Sample::speed)
-//       .Method("OnTV", &Level_Sample::OnTV));
+//   TOLVARY_COMPONENT(Level_Sample, BaseLevel, TV_FIELDS(dragUI1, speed) TV_METHODS(OnTV));
+//
+// TV_FIELDS(a, b) stands for .Field("a", &Self::a).Field("b", &Self::b) (Self is the type
+// being registered) and TV_METHODS likewise for .Method. The long form is still there for a
+// template name that differs from the member's, or an overloaded method:
+//
+//   TOLVARY_COMPONENT(Level_Sample, BaseLevel, TV_FIELDS(dragUI1) .Field("Speed", &Level_Sample::speed));
 //
 // Plain data records used as fields (arrays of them in templates) register with
-// TOLVARY_STRUCT(Type, .Field(...)...).
+// TOLVARY_STRUCT(Type, TV_FIELDS(a, b)).
 #pragma once
 #include <functional>
 #include <map>
@@ -103,11 +106,16 @@ class TypeRegistry {
   // Every field binder of t and its bases.
   void ForEachField(const TypeInfo* t, const std::function<void(const FieldBinder&)>& fn) const;
   std::vector<std::string> Names() const;
-  void Add(TypeInfo info);
+  // Adds a type. A second type under a name already taken is refused (the first stays) and
+  // the refusal is kept in Errors(), which --validate reports; false then.
+  bool Add(TypeInfo info);
+  // Registration faults found so far ("type 'X' is registered twice ...").
+  const std::vector<std::string>& Errors() const { return errors_; }
 
  private:
   std::unordered_map<std::string, TypeInfo> byName_;
   std::unordered_map<std::type_index, std::string> byType_;
+  std::vector<std::string> errors_;
 };
 
 template <class T>
@@ -372,13 +380,32 @@ Arg TypeBinder<T>::ConvertArg(const EventArg& a) {
 // Registers a component type: TOLVARY_COMPONENT(Type, BaseType or void, .Field(...).Method(...));
 #define TOLVARY_COMPONENT(T, BASE, ...)                                                         \
   static const int TOLVARY_CAT_(tolvary_registered_, __LINE__) =                               \
-      ::tv::RegisterComponent<T, BASE>(#T, [](::tv::TypeBinder<T>& b) { ::tv::BinderRef(b) __VA_ARGS__; })
+      ::tv::RegisterComponent<T, BASE>(#T, [](::tv::TypeBinder<T>& b) {                       \
+        using Self [[maybe_unused]] = T;                                                        \
+        ::tv::BinderRef(b) __VA_ARGS__;                                                         \
+      })
+
+// TV_FIELDS(a, b, ...) / TV_METHODS(a, b, ...): up to 256 members, each named once.
+#define TOLVARY_PARENS_ ()
+#define TOLVARY_EXPAND_(...) TOLVARY_EXPAND4_(TOLVARY_EXPAND4_(TOLVARY_EXPAND4_(TOLVARY_EXPAND4_(__VA_ARGS__))))
+#define TOLVARY_EXPAND4_(...) TOLVARY_EXPAND3_(TOLVARY_EXPAND3_(TOLVARY_EXPAND3_(TOLVARY_EXPAND3_(__VA_ARGS__))))
+#define TOLVARY_EXPAND3_(...) TOLVARY_EXPAND2_(TOLVARY_EXPAND2_(TOLVARY_EXPAND2_(TOLVARY_EXPAND2_(__VA_ARGS__))))
+#define TOLVARY_EXPAND2_(...) TOLVARY_EXPAND1_(TOLVARY_EXPAND1_(TOLVARY_EXPAND1_(TOLVARY_EXPAND1_(__VA_ARGS__))))
+#define TOLVARY_EXPAND1_(...) __VA_ARGS__
+#define TOLVARY_FOR_EACH_(macro, ...) __VA_OPT__(TOLVARY_EXPAND_(TOLVARY_FOR_EACH_STEP_(macro, __VA_ARGS__)))
+#define TOLVARY_FOR_EACH_STEP_(macro, a, ...) macro(a) __VA_OPT__(TOLVARY_FOR_EACH_AGAIN_ TOLVARY_PARENS_(macro, __VA_ARGS__))
+#define TOLVARY_FOR_EACH_AGAIN_() TOLVARY_FOR_EACH_STEP_
+#define TOLVARY_FIELD_(m) .Field(#m, &Self::m)
+#define TOLVARY_METHOD_(m) .Method(#m, &Self::m)
+#define TV_FIELDS(...) TOLVARY_FOR_EACH_(TOLVARY_FIELD_, __VA_ARGS__)
+#define TV_METHODS(...) TOLVARY_FOR_EACH_(TOLVARY_METHOD_, __VA_ARGS__)
 
 // Declares a plain record type's fields (in a header, at namespace scope outside any namespace).
 #define TOLVARY_STRUCT(S, ...)                                   \
   template <> struct tv::StructInfo<S> {                         \
     static ::tv::StructBinder<S>& Get() {                        \
       static ::tv::StructBinder<S> b = [] {                      \
+        using Self [[maybe_unused]] = S;                         \
         ::tv::StructBinder<S> x;                                 \
         ::tv::BinderRef(x) __VA_ARGS__;                          \
         return x;                                                \

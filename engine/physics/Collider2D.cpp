@@ -247,14 +247,10 @@ void EdgeCollider2D::BuildWorldShapes(std::vector<ColliderShape>& out) const {
   AddEdges(out, ToWorld(points));
 }
 
-TOLVARY_COMPONENT(Collider2D, void,
-    .Field("isTrigger", &Collider2D::isTrigger)
-    .Field("offset", &Collider2D::offset)
-    .Field("friction", &Collider2D::friction)
-    .Field("bounciness", &Collider2D::bounciness));
-TOLVARY_COMPONENT(BoxCollider2D, Collider2D, .Field("size", &BoxCollider2D::size));
-TOLVARY_COMPONENT(CircleCollider2D, Collider2D, .Field("radius", &CircleCollider2D::radius));
-TOLVARY_COMPONENT(PolygonCollider2D, Collider2D, .Field("points", &PolygonCollider2D::points));
-TOLVARY_COMPONENT(EdgeCollider2D, Collider2D, .Field("points", &EdgeCollider2D::points));
+TOLVARY_COMPONENT(Collider2D, void, TV_FIELDS(isTrigger, offset, friction, bounciness));
+TOLVARY_COMPONENT(BoxCollider2D, Collider2D, TV_FIELDS(size));
+TOLVARY_COMPONENT(CircleCollider2D, Collider2D, TV_FIELDS(radius));
+TOLVARY_COMPONENT(PolygonCollider2D, Collider2D, TV_FIELDS(points));
+TOLVARY_COMPONENT(EdgeCollider2D, Collider2D, TV_FIELDS(points));
 
 }  // namespace tv

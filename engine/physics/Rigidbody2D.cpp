@@ -276,15 +276,8 @@ void Rigidbody2D::WakeUp() { if (st_->body) st_->body->SetAwake(true); }
 void Rigidbody2D::Sleep() { if (st_->body) st_->body->SetAwake(false); }
 
 TOLVARY_COMPONENT(Rigidbody2D, void,
-    .Field("bodyType", &Rigidbody2D::bodyType)
-    .Field("isKinematic", &Rigidbody2D::startKinematic)
-    .Field("gravityScale", &Rigidbody2D::gravityScale)
-    .Field("mass", &Rigidbody2D::mass)
-    .Field("drag", &Rigidbody2D::drag)
-    .Field("angularDrag", &Rigidbody2D::angularDrag)
-    .Field("constraints", &Rigidbody2D::constraints)
-    .Field("simulated", &Rigidbody2D::simulated)
-    .Field("continuous", &Rigidbody2D::continuous)
-    .Method("WakeUp", &Rigidbody2D::WakeUp));
+    TV_FIELDS(bodyType, gravityScale, mass, drag, angularDrag, constraints, simulated, continuous)
+    TV_METHODS(WakeUp)
+    .Field("isKinematic", &Rigidbody2D::startKinematic));
 
 }  // namespace tv

@@ -44,11 +44,6 @@ void Rigidbody3D::Integrate(float dt) {
   transform()->SetPosition(transform()->position() + velocity * dt);
 }
 
-TOLVARY_COMPONENT(Rigidbody3D, void,
-    .Field("velocity", &Rigidbody3D::velocity)
-    .Field("mass", &Rigidbody3D::mass)
-    .Field("drag", &Rigidbody3D::drag)
-    .Field("useGravity", &Rigidbody3D::useGravity)
-    .Field("isKinematic", &Rigidbody3D::isKinematic));
+TOLVARY_COMPONENT(Rigidbody3D, void, TV_FIELDS(velocity, mass, drag, useGravity, isKinematic));
 
 }  // namespace tv

@@ -45,13 +45,6 @@ bool CanvasGroup::BlocksRaycastsFor(const Component* c) {
 
 }  // namespace tv
 
-TOLVARY_COMPONENT(tv::CanvasGroup, void,
-    .Field("alpha", &tv::CanvasGroup::alpha)
-    .Field("interactable", &tv::CanvasGroup::interactable)
-    .Field("blocksRaycasts", &tv::CanvasGroup::blocksRaycasts)
-    .Field("ignoreParentGroups", &tv::CanvasGroup::ignoreParentGroups));
+TOLVARY_COMPONENT(tv::CanvasGroup, void, TV_FIELDS(alpha, interactable, blocksRaycasts, ignoreParentGroups));
 
-TOLVARY_COMPONENT(tv::Graphic, void,
-    .Field("color", &tv::Graphic::color)
-    .Field("raycastTarget", &tv::Graphic::raycastTarget)
-    .Field("sortingOrder", &tv::Graphic::sortingOrder));
+TOLVARY_COMPONENT(tv::Graphic, void, TV_FIELDS(color, raycastTarget, sortingOrder));

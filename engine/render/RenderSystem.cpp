@@ -172,6 +172,4 @@ int RenderSystem::LastDrawCount() { return g_lastDrawCount; }
 
 }  // namespace tv
 
-TOLVARY_COMPONENT(tv::SortingGroup, void,
-    .Field("overrideSorting", &tv::SortingGroup::overrideSorting)
-    .Field("sortingOrder", &tv::SortingGroup::sortingOrder));
+TOLVARY_COMPONENT(tv::SortingGroup, void, TV_FIELDS(overrideSorting, sortingOrder));

@@ -25,8 +25,4 @@ bool SpriteRenderer::HitTest(Vec3 worldPoint) const {
 
 }  // namespace tv
 
-TOLVARY_COMPONENT(tv::SpriteRenderer, tv::Graphic,
-    .Field("sprite", &tv::SpriteRenderer::sprite)
-    .Field("flipX", &tv::SpriteRenderer::flipX)
-    .Field("flipY", &tv::SpriteRenderer::flipY)
-    .Field("size", &tv::SpriteRenderer::size));
+TOLVARY_COMPONENT(tv::SpriteRenderer, tv::Graphic, TV_FIELDS(sprite, flipX, flipY, size));

@@ -431,46 +431,18 @@ void PopupAnimation::Tick(float dt) {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::Animation, void,
-    .Field("clips", &tv::Animation::clips)
-    .Field("clip", &tv::Animation::clip)
-    .Field("playAutomatically", &tv::Animation::playAutomatically)
-    .Field("useUnscaledTime", &tv::Animation::useUnscaledTime)
-    .Field("speed", &tv::Animation::speed)
-    .Field("onComplete", &tv::Animation::onComplete)
-    .Method("Play", &tv::Animation::Play)
-    .Method("PlayDefault", &tv::Animation::PlayDefault)
-    .Method("Stop", &tv::Animation::Stop));
+    TV_FIELDS(clips, clip, playAutomatically, useUnscaledTime, speed, onComplete)
+    TV_METHODS(Play, PlayDefault, Stop));
 
 TOLVARY_COMPONENT(tv::Animator, void,
-    .Field("clips", &tv::Animator::clips)
-    .Field("states", &tv::Animator::states)
-    .Field("transitions", &tv::Animator::transitions)
-    .Field("parameters", &tv::Animator::parameters)
-    .Field("defaultState", &tv::Animator::defaultState)
-    .Field("useUnscaledTime", &tv::Animator::useUnscaledTime)
-    .Field("speed", &tv::Animator::speed)
-    .Method("SetTrigger", &tv::Animator::SetTrigger)
-    .Method("ResetTrigger", &tv::Animator::ResetTrigger)
-    .Method("SetBoolTrue", &tv::Animator::SetBoolTrue)
-    .Method("SetBoolFalse", &tv::Animator::SetBoolFalse)
-    .Method("Play", &tv::Animator::Play));
+    TV_FIELDS(clips, states, transitions, parameters, defaultState, useUnscaledTime, speed)
+    TV_METHODS(SetTrigger, ResetTrigger, SetBoolTrue, SetBoolFalse, Play));
 
 TOLVARY_COMPONENT(tv::SkeletonAnimation, void,
-    .Field("clips", &tv::SkeletonAnimation::clips)
-    .Field("animationName", &tv::SkeletonAnimation::animationName)
-    .Field("loop", &tv::SkeletonAnimation::loop)
-    .Field("timeScale", &tv::SkeletonAnimation::timeScale)
-    .Field("useUnscaledTime", &tv::SkeletonAnimation::useUnscaledTime)
-    .Method("PlayLoop", &tv::SkeletonAnimation::PlayLoop)
-    .Method("ClearTrack", &tv::SkeletonAnimation::ClearTrack)
-    .Method("ClearTracks", &tv::SkeletonAnimation::ClearTracks));
+    TV_FIELDS(clips, animationName, loop, timeScale, useUnscaledTime)
+    TV_METHODS(PlayLoop, ClearTrack, ClearTracks));
 
 TOLVARY_COMPONENT(tv::PopupAnimation, void,
-    .Field("clips", &tv::PopupAnimation::clips)
-    .Field("showClip", &tv::PopupAnimation::showClip)
-    .Field("hideClip", &tv::PopupAnimation::hideClip)
-    .Field("useUnscaledTime", &tv::PopupAnimation::useUnscaledTime)
-    .Field("onShown", &tv::PopupAnimation::onShown)
-    .Field("onHidden", &tv::PopupAnimation::onHidden)
-    .Method("Show", &tv::PopupAnimation::Show)
+    TV_FIELDS(clips, showClip, hideClip, useUnscaledTime, onShown, onHidden)
+    TV_METHODS(Show)
     .Method("Hide", &tv::PopupAnimation::HideBox));

@@ -225,31 +225,9 @@ class PopupAnimation : public Component {
 
 }  // namespace tv
 
-TOLVARY_STRUCT(tv::AnimTrack,
-    .Field("path", &tv::AnimTrack::path)
-    .Field("property", &tv::AnimTrack::property)
-    .Field("interpolation", &tv::AnimTrack::interpolation)
-    .Field("keys", &tv::AnimTrack::keys));
-TOLVARY_STRUCT(tv::AnimationClip,
-    .Field("name", &tv::AnimationClip::name)
-    .Field("length", &tv::AnimationClip::length)
-    .Field("loop", &tv::AnimationClip::loop)
-    .Field("tracks", &tv::AnimationClip::tracks));
-TOLVARY_STRUCT(tv::AnimatorParameter,
-    .Field("name", &tv::AnimatorParameter::name)
-    .Field("type", &tv::AnimatorParameter::type)
-    .Field("value", &tv::AnimatorParameter::value));
-TOLVARY_STRUCT(tv::AnimatorCondition,
-    .Field("parameter", &tv::AnimatorCondition::parameter)
-    .Field("value", &tv::AnimatorCondition::value));
-TOLVARY_STRUCT(tv::AnimatorState,
-    .Field("name", &tv::AnimatorState::name)
-    .Field("clip", &tv::AnimatorState::clip)
-    .Field("loop", &tv::AnimatorState::loop)
-    .Field("speed", &tv::AnimatorState::speed));
-TOLVARY_STRUCT(tv::AnimatorTransition,
-    .Field("from", &tv::AnimatorTransition::from)
-    .Field("to", &tv::AnimatorTransition::to)
-    .Field("conditions", &tv::AnimatorTransition::conditions)
-    .Field("hasExitTime", &tv::AnimatorTransition::hasExitTime)
-    .Field("exitTime", &tv::AnimatorTransition::exitTime));
+TOLVARY_STRUCT(tv::AnimTrack, TV_FIELDS(path, property, interpolation, keys));
+TOLVARY_STRUCT(tv::AnimationClip, TV_FIELDS(name, length, loop, tracks));
+TOLVARY_STRUCT(tv::AnimatorParameter, TV_FIELDS(name, type, value));
+TOLVARY_STRUCT(tv::AnimatorCondition, TV_FIELDS(parameter, value));
+TOLVARY_STRUCT(tv::AnimatorState, TV_FIELDS(name, clip, loop, speed));
+TOLVARY_STRUCT(tv::AnimatorTransition, TV_FIELDS(from, to, conditions, hasExitTime, exitTime));

@@ -16,6 +16,4 @@ void Button::Press() {
 
 }  // namespace tv
 
-TOLVARY_COMPONENT(tv::Button, tv::Selectable,
-    .Field("onClick", &tv::Button::onClick)
-    .Method("Press", &tv::Button::Press));
+TOLVARY_COMPONENT(tv::Button, tv::Selectable, TV_FIELDS(onClick) TV_METHODS(Press));

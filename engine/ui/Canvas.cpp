@@ -68,5 +68,4 @@ Canvas* Canvas::Of(const Component* c) {
 
 }  // namespace tv
 
-TOLVARY_COMPONENT(tv::Canvas, tv::SortingGroup,
-    .Field("referenceResolution", &tv::Canvas::referenceResolution));
+TOLVARY_COMPONENT(tv::Canvas, tv::SortingGroup, TV_FIELDS(referenceResolution));

@@ -131,10 +131,6 @@ void Carousel::Tick(float dt) {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::Carousel, tv::ScrollRect,
-    .Field("snapTime", &tv::Carousel::snapTime)
-    .Field("flickVelocity", &tv::Carousel::flickVelocity)
-    .Field("startIndex", &tv::Carousel::startIndex)
-    .Field("onCenterChanged", &tv::Carousel::onCenterChanged)
-    .Method("Next", &tv::Carousel::Next)
-    .Method("Prev", &tv::Carousel::Prev)
+    TV_FIELDS(snapTime, flickVelocity, startIndex, onCenterChanged)
+    TV_METHODS(Next, Prev)
     .Method("SnapTo", &tv::Carousel::SnapToAnimated));

@@ -103,13 +103,6 @@ void GridLayout::Rebuild() {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::GridLayout, void,
-    .Field("cellSize", &tv::GridLayout::cellSize)
-    .Field("spacing", &tv::GridLayout::spacing)
-    .Field("padding", &tv::GridLayout::padding)
-    .Field("constraint", &tv::GridLayout::constraint)
-    .Field("constraintCount", &tv::GridLayout::constraintCount)
-    .Field("childAlignment", &tv::GridLayout::childAlignment)
-    .Field("fitContent", &tv::GridLayout::fitContent)
-    .Field("fitWidth", &tv::GridLayout::fitWidth)
-    .Field("fitHeight", &tv::GridLayout::fitHeight)
-    .Method("Rebuild", &tv::GridLayout::Rebuild));
+    TV_FIELDS(cellSize, spacing, padding, constraint, constraintCount, childAlignment, fitContent,
+        fitWidth, fitHeight)
+    TV_METHODS(Rebuild));

@@ -63,8 +63,4 @@ class GridLayout : public Component {
 
 }  // namespace tv
 
-TOLVARY_STRUCT(tv::RectOffset,
-    .Field("left", &tv::RectOffset::left)
-    .Field("right", &tv::RectOffset::right)
-    .Field("top", &tv::RectOffset::top)
-    .Field("bottom", &tv::RectOffset::bottom));
+TOLVARY_STRUCT(tv::RectOffset, TV_FIELDS(left, right, top, bottom));

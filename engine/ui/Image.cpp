@@ -71,13 +71,7 @@ void Image::Draw(RenderContext& ctx) {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::Image, tv::Graphic,
-    .Field("sprite", &tv::Image::sprite)
-    .Field("imageType", &tv::Image::type)
-    .Field("fillMethod", &tv::Image::fillMethod)
-    .Field("fillOrigin", &tv::Image::fillOrigin)
-    .Field("fillAmount", &tv::Image::fillAmount)
-    .Field("fillClockwise", &tv::Image::fillClockwise)
-    .Field("fillCenter", &tv::Image::fillCenter)
-    .Field("preserveAspect", &tv::Image::preserveAspect)
-    .Field("pixelsPerUnitMultiplier", &tv::Image::pixelsPerUnitMultiplier)
-    .Method("SetNativeSize", &tv::Image::SetNativeSize));
+    TV_FIELDS(sprite, fillMethod, fillOrigin, fillAmount, fillClockwise, fillCenter, preserveAspect,
+        pixelsPerUnitMultiplier)
+    TV_METHODS(SetNativeSize)
+    .Field("imageType", &tv::Image::type));

@@ -245,17 +245,6 @@ void InputField::UpdateCaret() {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::InputField, tv::Selectable,
-    .Field("textComponent", &tv::InputField::textComponent)
-    .Field("placeholder", &tv::InputField::placeholder)
-    .Field("text", &tv::InputField::text)
-    .Field("characterLimit", &tv::InputField::characterLimit)
-    .Field("contentType", &tv::InputField::contentType)
-    .Field("readOnly", &tv::InputField::readOnly)
-    .Field("caretColor", &tv::InputField::caretColor)
-    .Field("caretWidth", &tv::InputField::caretWidth)
-    .Field("caretBlinkRate", &tv::InputField::caretBlinkRate)
-    .Field("onValueChanged", &tv::InputField::onValueChanged)
-    .Field("onEndEdit", &tv::InputField::onEndEdit)
-    .Method("ActivateInputField", &tv::InputField::ActivateInputField)
-    .Method("DeactivateInputField", &tv::InputField::DeactivateInputField)
-    .Method("SetText", &tv::InputField::SetText));
+    TV_FIELDS(textComponent, placeholder, text, characterLimit, contentType, readOnly, caretColor,
+        caretWidth, caretBlinkRate, onValueChanged, onEndEdit)
+    TV_METHODS(ActivateInputField, DeactivateInputField, SetText));

@@ -37,9 +37,4 @@ void LineRenderer::Draw(RenderContext& ctx) {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::LineRenderer, tv::Graphic,
-    .Field("points", &tv::LineRenderer::points)
-    .Field("useWorldSpace", &tv::LineRenderer::useWorldSpace)
-    .Field("width", &tv::LineRenderer::width)
-    .Field("startColor", &tv::LineRenderer::startColor)
-    .Field("endColor", &tv::LineRenderer::endColor)
-    .Field("loop", &tv::LineRenderer::loop));
+    TV_FIELDS(points, useWorldSpace, width, startColor, endColor, loop));

@@ -82,23 +82,7 @@ void ParticleBurst::Draw(RenderContext& ctx) {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::ParticleBurst, tv::Graphic,
-    .Field("sprite", &tv::ParticleBurst::sprite)
-    .Field("burstCount", &tv::ParticleBurst::burstCount)
-    .Field("lifetimeMin", &tv::ParticleBurst::lifetimeMin)
-    .Field("lifetimeMax", &tv::ParticleBurst::lifetimeMax)
-    .Field("speedMin", &tv::ParticleBurst::speedMin)
-    .Field("speedMax", &tv::ParticleBurst::speedMax)
-    .Field("angle", &tv::ParticleBurst::angle)
-    .Field("spread", &tv::ParticleBurst::spread)
-    .Field("gravity", &tv::ParticleBurst::gravity)
-    .Field("startColor", &tv::ParticleBurst::startColor)
-    .Field("endColor", &tv::ParticleBurst::endColor)
-    .Field("startSize", &tv::ParticleBurst::startSize)
-    .Field("endSize", &tv::ParticleBurst::endSize)
-    .Field("spin", &tv::ParticleBurst::spin)
-    .Field("emitOnEnable", &tv::ParticleBurst::emitOnEnable)
-    .Field("useUnscaledTime", &tv::ParticleBurst::useUnscaledTime)
-    .Field("maxParticles", &tv::ParticleBurst::maxParticles)
-    .Method("Emit", &tv::ParticleBurst::EmitHere)
-    .Method("Play", &tv::ParticleBurst::Play)
-    .Method("Clear", &tv::ParticleBurst::Clear));
+    TV_FIELDS(sprite, burstCount, lifetimeMin, lifetimeMax, speedMin, speedMax, angle, spread, gravity,
+        startColor, endColor, startSize, endSize, spin, emitOnEnable, useUnscaledTime, maxParticles)
+    TV_METHODS(Play, Clear)
+    .Method("Emit", &tv::ParticleBurst::EmitHere));

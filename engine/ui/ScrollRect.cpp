@@ -320,17 +320,6 @@ void ScrollRect::Tick(float dt) {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::ScrollRect, void,
-    .Field("content", &tv::ScrollRect::content)
-    .Field("viewport", &tv::ScrollRect::viewport)
-    .Field("horizontal", &tv::ScrollRect::horizontal)
-    .Field("vertical", &tv::ScrollRect::vertical)
-    .Field("movementType", &tv::ScrollRect::movementType)
-    .Field("elasticity", &tv::ScrollRect::elasticity)
-    .Field("inertia", &tv::ScrollRect::inertia)
-    .Field("decelerationRate", &tv::ScrollRect::decelerationRate)
-    .Field("horizontalScrollbar", &tv::ScrollRect::horizontalScrollbar)
-    .Field("verticalScrollbar", &tv::ScrollRect::verticalScrollbar)
-    .Field("onValueChanged", &tv::ScrollRect::onValueChanged)
-    .Method("StopMovement", &tv::ScrollRect::StopMovement)
-    .Method("SetHorizontalNormalizedPosition", &tv::ScrollRect::SetHorizontalNormalizedPosition)
-    .Method("SetVerticalNormalizedPosition", &tv::ScrollRect::SetVerticalNormalizedPosition));
+    TV_FIELDS(content, viewport, horizontal, vertical, movementType, elasticity, inertia, decelerationRate,
+        horizontalScrollbar, verticalScrollbar, onValueChanged)
+    TV_METHODS(StopMovement, SetHorizontalNormalizedPosition, SetVerticalNormalizedPosition));

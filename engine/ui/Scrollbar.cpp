@@ -93,11 +93,6 @@ void Scrollbar::OnDrag(PointerEventData& e) {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::Scrollbar, tv::Selectable,
-    .Field("handleRect", &tv::Scrollbar::handleRect)
-    .Field("direction", &tv::Scrollbar::direction)
-    .Field("value", &tv::Scrollbar::value)
-    .Field("size", &tv::Scrollbar::size)
-    .Field("numberOfSteps", &tv::Scrollbar::numberOfSteps)
-    .Field("onValueChanged", &tv::Scrollbar::onValueChanged)
-    .Method("SetValue", &tv::Scrollbar::SetValue));
+    TV_FIELDS(handleRect, direction, value, size, numberOfSteps, onValueChanged)
+    TV_METHODS(SetValue));
 

@@ -124,12 +124,6 @@ void Selectable::RestoreLook() {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::Selectable, void,
-    .Field("interactable", &tv::Selectable::interactable)
-    .Field("targetGraphic", &tv::Selectable::targetGraphic)
-    .Field("transition", &tv::Selectable::transition)
-    .Field("normalColor", &tv::Selectable::normalColor)
-    .Field("highlightedColor", &tv::Selectable::highlightedColor)
-    .Field("pressedColor", &tv::Selectable::pressedColor)
-    .Field("disabledColor", &tv::Selectable::disabledColor)
-    .Field("pressedScale", &tv::Selectable::pressedScale)
-    .Method("SetInteractable", &tv::Selectable::SetInteractable));
+    TV_FIELDS(interactable, targetGraphic, transition, normalColor, highlightedColor, pressedColor,
+        disabledColor, pressedScale)
+    TV_METHODS(SetInteractable));

@@ -97,13 +97,5 @@ void Slider::OnDrag(PointerEventData& e) {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::Slider, tv::Selectable,
-    .Field("fillRect", &tv::Slider::fillRect)
-    .Field("handleRect", &tv::Slider::handleRect)
-    .Field("direction", &tv::Slider::direction)
-    .Field("minValue", &tv::Slider::minValue)
-    .Field("maxValue", &tv::Slider::maxValue)
-    .Field("wholeNumbers", &tv::Slider::wholeNumbers)
-    .Field("value", &tv::Slider::value)
-    .Field("onValueChanged", &tv::Slider::onValueChanged)
-    .Method("SetValue", &tv::Slider::SetValue)
-    .Method("SetNormalizedValue", &tv::Slider::SetNormalizedValue));
+    TV_FIELDS(fillRect, handleRect, direction, minValue, maxValue, wholeNumbers, value, onValueChanged)
+    TV_METHODS(SetValue, SetNormalizedValue));

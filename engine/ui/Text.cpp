@@ -179,14 +179,5 @@ void Text::Draw(RenderContext& ctx) {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::Text, tv::Graphic,
-    .Field("text", &tv::Text::text)
-    .Field("fontSize", &tv::Text::fontSize)
-    .Field("font", &tv::Text::font)
-    .Field("alignment", &tv::Text::alignment)
-    .Field("lineSpacing", &tv::Text::lineSpacing)
-    .Field("wrap", &tv::Text::wrap)
-    .Field("richText", &tv::Text::richText)
-    .Field("bestFit", &tv::Text::bestFit)
-    .Field("minSize", &tv::Text::minSize)
-    .Field("maxSize", &tv::Text::maxSize)
-    .Method("SetText", &tv::Text::SetText));
+    TV_FIELDS(text, fontSize, font, alignment, lineSpacing, wrap, richText, bestFit, minSize, maxSize)
+    TV_METHODS(SetText));

@@ -89,13 +89,7 @@ void ToggleGroup::Start() {
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::Toggle, tv::Selectable,
-    .Field("isOn", &tv::Toggle::isOn)
-    .Field("graphic", &tv::Toggle::graphic)
-    .Field("group", &tv::Toggle::group)
-    .Field("onValueChanged", &tv::Toggle::onValueChanged)
-    .Method("SetIsOn", &tv::Toggle::SetIsOn)
-    .Method("SetIsOnWithoutNotify", &tv::Toggle::SetIsOnWithoutNotify));
+    TV_FIELDS(isOn, graphic, group, onValueChanged)
+    TV_METHODS(SetIsOn, SetIsOnWithoutNotify));
 
-TOLVARY_COMPONENT(tv::ToggleGroup, void,
-    .Field("allowSwitchOff", &tv::ToggleGroup::allowSwitchOff)
-    .Method("SetAllTogglesOff", &tv::ToggleGroup::SetAllTogglesOff));
+TOLVARY_COMPONENT(tv::ToggleGroup, void, TV_FIELDS(allowSwitchOff) TV_METHODS(SetAllTogglesOff));

@@ -11,6 +11,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/Button.h"
+#include "levels/framework/DragUI.h"
 
 namespace {
 GameHooks& H() { return GameHooks::Get(); }
@@ -21,6 +23,11 @@ std::string BaseLevel::KeyHint() const { return StringHelper::HintLevel(IDQuesti
 std::string BaseLevel::KeyTips() const { return StringHelper::TipsLevel(IDQuestion); }
 
 void BaseLevel::OnFirstFrame() {
+  // The previous level's question must not stay on screen: a level shows the shared label
+  // only by setting its question.
+  if (tv::GameObject* shared = H().sharedQuestionText ? H().sharedQuestionText() : nullptr) shared->SetActive(false);
+  questionKey_->clear();
+  WireDecoys();
   StartLevel();
   *actionChangeLanguage = EventHandler(std::function<void()>([this] { UpdateText(); }));
   Events::RegisterListener(EventID::CHANGE_LANGUAGE, *actionChangeLanguage);
@@ -54,11 +61,31 @@ void BaseLevel::SetQuestionText(const std::string& text, const std::vector<std::
   GameHooks::Call(H().setLocalizedText, "setLocalizedText", target, text, args);
 }
 
+tv::GameObject* BaseLevel::QuestionObject() const {
+  if (QuestionText) return QuestionText.get();
+  return H().sharedQuestionText ? H().sharedQuestionText() : nullptr;
+}
+
+void BaseLevel::ShowQuestion(bool shown) {
+  if (tv::GameObject* q = QuestionObject()) q->SetActive(shown);
+}
+
 void BaseLevel::SetNameText(const std::string& text, const std::vector<std::string>& args) {
-  if (!NameText) return;
   *nameKey_ = text;
   *nameArgs_ = args;
-  GameHooks::Call(H().setLocalizedText, "setLocalizedText", NameText.get(), text, args);
+  if (NameText) GameHooks::Call(H().setLocalizedText, "setLocalizedText", NameText.get(), text, args);
+  else GameHooks::Call(H().showLevelName, "showLevelName", text, args);
+}
+
+void BaseLevel::WireDecoys() {
+  for (auto& b : wrongButtons)
+    if (tv::Button* bt = b.get()) bt->onClick.AddListener(std::function<void()>([this] { WrongAnswer(); }));
+  for (auto& d : wrongDrags)
+    if (DragUI* drag = d.get()) {
+      tv::Transform* t = drag->transform();
+      drag->onBeginDrag.AddListener(std::function<void()>([this, t] { BeginDragWrong(t); }));
+      drag->onEndDrag.AddListener(std::function<void()>([this, t] { EndDragWrong(t); }));
+    }
 }
 
 void BaseLevel::RightAnswer() {
@@ -74,11 +101,23 @@ void BaseLevel::RightAnswer() {
 
 void BaseLevel::WrongAnswer() {
   if (*solved_ || Leaving()) return;  // too late to be wrong
+  if (*restartPending_) return;       // the level is starting again: this try is over
   ++*wrongCount_;
   GameHooks::Call(H().vibrateDevice, "vibrateDevice");
   GameHooks::Call(H().wrongEffect, "wrongEffect");
   GameHooks::Call(H().answerGiven, "answerGiven", *this, false);
   GameEvents::Emit("WRONG", {{"level", ID}, {"count", *wrongCount_}});
+  if (!restartOnWrong) return;
+  if (restartDelay <= 0) {
+    ResetLevel();
+    return;
+  }
+  *restartPending_ = true;
+  tv::Timers::After(this, restartDelay, [this] {
+    if (Leaving()) return;
+    *restartPending_ = false;
+    ResetLevel();
+  });
 }
 
 void BaseLevel::CompleteLevel() {
@@ -153,11 +192,5 @@ void BaseLevel::EndDragWrong(tv::Transform* tran) {
 }
 
 TOLVARY_COMPONENT(BaseLevel, void,
-    .Field("ID", &BaseLevel::ID)
-    .Field("IDQuestion", &BaseLevel::IDQuestion)
-    .Field("NameText", &BaseLevel::NameText)
-    .Field("QuestionText", &BaseLevel::QuestionText)
-    .Method("RightAnswer", &BaseLevel::RightAnswer)
-    .Method("WrongAnswer", &BaseLevel::WrongAnswer)
-    .Method("BeginDragWrong", &BaseLevel::BeginDragWrong)
-    .Method("EndDragWrong", &BaseLevel::EndDragWrong));
+    TV_FIELDS(ID, IDQuestion, NameText, QuestionText, restartOnWrong, restartDelay, wrongButtons, wrongDrags)
+    TV_METHODS(RightAnswer, WrongAnswer, BeginDragWrong, EndDragWrong));

@@ -21,6 +21,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
 
+namespace tv { class Button; }
+class DragUI;
+
 class BaseLevel : public tv::Component {
  public:
   // The level number (registry ID); set by the game controller right after the object is
@@ -28,9 +31,20 @@ class BaseLevel : public tv::Component {
   int ID = 0;
   // The number in the text keys of the question, hint and tip (a template value).
   int IDQuestion = 0;
-  // Optional texts: where the level name and the question are shown.
+  // Optional texts: where the level name and the question are shown. Without them the name
+  // goes to the level bar and the question to the screen's shared label under the top bar.
   tv::Ref<tv::GameObject> NameText;
   tv::Ref<tv::GameObject> QuestionText;
+
+  // ---- Settings for the patterns many levels share (template values) ----
+  // A wrong answer restarts the level from its template: at once (restartDelay 0) or after
+  // restartDelay seconds, during which further wrong answers count no more.
+  bool restartOnWrong = false;
+  float restartDelay = 0;
+  // Decoys: a click on one of these buttons is a wrong answer; a drag of one of these
+  // objects that really moves it is a wrong answer and it goes back (the decoy drag pair).
+  std::vector<tv::Ref<tv::Button>> wrongButtons;
+  std::vector<tv::Ref<DragUI>> wrongDrags;
 
   static constexpr float kCompleteDelay = 1.0f;       // right answer -> completion
   static constexpr float kSuggestPeriodNew = 6.0f;    // hand on the hint counter, before any hint
@@ -60,8 +74,15 @@ class BaseLevel : public tv::Component {
   void EndDragWrong(tv::Transform* tran);
 
   void DisposeHand();
+  // The level's name: on NameText, or on the level bar when the level has none.
   void SetNameText(const std::string& text, const std::vector<std::string>& args);
+  // The question: on QuestionText, or on the shared label (which is then shown). Every level
+  // start first hides the shared label, so a level that sets no question shows none.
   void SetQuestionText(const std::string& text, const std::vector<std::string>& args);
+  // The object the player reads the question on (QuestionText or the shared label; may be null).
+  tv::GameObject* QuestionObject() const;
+  // Shows or hides the question the player sees.
+  void ShowQuestion(bool shown);
 
   // True from the accepted right answer on.
   bool IsSolved() const { return solved_.value; }
@@ -70,6 +91,8 @@ class BaseLevel : public tv::Component {
   int WrongCount() const { return wrongCount_.value; }
   bool HasCompletionPending() const { return tv::Timers::IsPending(_completeCountDown.value); }
   bool HasHandSuggestion() const { return tv::Timers::IsPending(_disposeHand.value); }
+  // True while a restart after a wrong answer is waiting (restartOnWrong with a delay).
+  bool HasRestartPending() const { return restartPending_.value; }
   // The last key and arguments shown on each text (empty when the text is absent).
   const std::string& questionKey() const { return questionKey_.value; }
   const std::string& nameKey() const { return nameKey_.value; }
@@ -97,7 +120,9 @@ class BaseLevel : public tv::Component {
   tv::RuntimeOnly<EventHandler> actionChangeLanguage;
 
  private:
-  tv::RuntimeOnly<bool> solved_, completed_, listening_;
+  void WireDecoys();
+
+  tv::RuntimeOnly<bool> solved_, completed_, listening_, restartPending_;
   tv::RuntimeOnly<int> wrongCount_;
   tv::RuntimeOnly<std::map<uint64_t, tv::Vec3>> decoyStarts_;  // BeginDragWrong positions by object
   tv::RuntimeOnly<std::string> questionKey_, nameKey_;

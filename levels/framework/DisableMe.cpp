@@ -12,4 +12,4 @@ void DisableMe::Update() {
   }
 }
 
-TOLVARY_COMPONENT(DisableMe, void, .Field("timeLife", &DisableMe::timeLife));
+TOLVARY_COMPONENT(DisableMe, void, TV_FIELDS(timeLife));

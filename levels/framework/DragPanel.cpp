@@ -57,7 +57,4 @@ void DragPanel::OnDrag(tv::PointerEventData& e) {
   panel->SetPosition({p.x, p.y, panel->position().z});
 }
 
-TOLVARY_COMPONENT(DragPanel, void,
-    .Field("canvasRectTransform", &DragPanel::canvasRectTransform)
-    .Field("panelRectTransform", &DragPanel::panelRectTransform)
-    .Field("OnButtonDown", &DragPanel::OnButtonDown));
+TOLVARY_COMPONENT(DragPanel, void, TV_FIELDS(canvasRectTransform, panelRectTransform, OnButtonDown));

@@ -126,11 +126,5 @@ void InputController::OnDoneShakeCam() {
 }
 
 TOLVARY_COMPONENT(InputController, void,
-    .Field("_inputType", &InputController::_inputType)
-    .Field("speed", &InputController::speed)
-    .Field("moveTarget", &InputController::moveTarget)
-    .Field("_min", &InputController::_min)
-    .Field("_max", &InputController::_max)
-    .Field("CanControlPermission", &InputController::CanControlPermission)
-    .Method("Reload", &InputController::Reload)
-    .Method("OnDoneShakeCam", &InputController::OnDoneShakeCam));
+    TV_FIELDS(_inputType, speed, moveTarget, _min, _max, CanControlPermission)
+    TV_METHODS(Reload, OnDoneShakeCam));

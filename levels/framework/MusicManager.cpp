@@ -168,13 +168,5 @@ void MusicManager::OnDestroy() {
 }
 
 TOLVARY_COMPONENT(MusicManager, void,
-    .Field("winMusic", &MusicManager::winMusic)
-    .Field("BGMusic", &MusicManager::BGMusic)
-    .Field("lowPitchRange", &MusicManager::lowPitchRange)
-    .Field("highPitchRange", &MusicManager::highPitchRange)
-    .Field("delayTime", &MusicManager::delayTime)
-    .Method("PlayWinSound", &MusicManager::PlayWinSound)
-    .Method("PlayBGMusic", &MusicManager::PlayBGMusic)
-    .Method("PauseBGMusic", &MusicManager::PauseBGMusic)
-    .Method("ResumeBGMusic", &MusicManager::ResumeBGMusic)
-    .Method("StopMusic", &MusicManager::StopMusic));
+    TV_FIELDS(winMusic, BGMusic, lowPitchRange, highPitchRange, delayTime)
+    TV_METHODS(PlayWinSound, PlayBGMusic, PauseBGMusic, ResumeBGMusic, StopMusic));

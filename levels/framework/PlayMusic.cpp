@@ -7,4 +7,4 @@ void PlayMusic::Start() {
   if (MusicManager* m = MusicManager::Instance()) m->PlayMusic(musicClip);
 }
 
-TOLVARY_COMPONENT(PlayMusic, void, .Field("musicClip", &PlayMusic::musicClip));
+TOLVARY_COMPONENT(PlayMusic, void, TV_FIELDS(musicClip));

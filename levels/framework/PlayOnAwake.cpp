@@ -7,4 +7,4 @@ void PlayOnAwake::OnEnable() {
   if (MusicManager* m = MusicManager::Instance()) m->PlayOneShot(audioClip, MusicManager::SourceAudio::Effect);
 }
 
-TOLVARY_COMPONENT(PlayOnAwake, void, .Field("audioClip", &PlayOnAwake::audioClip));
+TOLVARY_COMPONENT(PlayOnAwake, void, TV_FIELDS(audioClip));

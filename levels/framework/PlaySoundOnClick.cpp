@@ -58,7 +58,5 @@ void PlaySoundOnClick::OnCloned() { DropListeners(gameObject(), clickListener_, 
 void PlaySoundOnClick::OnDestroy() { DropListeners(gameObject(), clickListener_, toggleListener_); }
 
 TOLVARY_COMPONENT(PlaySoundOnClick, void,
-    .Field("actionClick", &PlaySoundOnClick::actionClick)
-    .Field("sound", &PlaySoundOnClick::sound)
-    .Field("isEnableSoundToggle", &PlaySoundOnClick::isEnableSoundToggle)
-    .Method("PlaySound", &PlaySoundOnClick::PlaySound));
+    TV_FIELDS(actionClick, sound, isEnableSoundToggle)
+    TV_METHODS(PlaySound));

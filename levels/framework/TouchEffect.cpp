@@ -46,6 +46,4 @@ void TouchEffect::Update() {
   }
 }
 
-TOLVARY_COMPONENT(TouchEffect, void,
-    .Field("touchEffect", &TouchEffect::touchEffect)
-    .Method("SetActive", &TouchEffect::SetActive));
+TOLVARY_COMPONENT(TouchEffect, void, TV_FIELDS(touchEffect) TV_METHODS(SetActive));

@@ -8,4 +8,4 @@ tv::Transform* WeightObject::rectTransform() {
   return m_rectTransform.get();
 }
 
-TOLVARY_COMPONENT(WeightObject, void, .Field("weight", &WeightObject::weight));
+TOLVARY_COMPONENT(WeightObject, void, TV_FIELDS(weight));

@@ -112,9 +112,5 @@ void WrongRightEffect::Right() {
 }
 
 TOLVARY_COMPONENT(WrongRightEffect, void,
-    .Field("wrongEffect", &WrongRightEffect::wrongEffect)
-    .Field("rightEffect", &WrongRightEffect::rightEffect)
-    .Field("wrongSound", &WrongRightEffect::wrongSound)
-    .Field("rightSound", &WrongRightEffect::rightSound)
-    .Method("Wrong", &WrongRightEffect::Wrong)
-    .Method("Right", &WrongRightEffect::Right));
+    TV_FIELDS(wrongEffect, rightEffect, wrongSound, rightSound)
+    TV_METHODS(Wrong, Right));

@@ -51,8 +51,5 @@ void ZoomObject::Update() {
 }
 
 TOLVARY_COMPONENT(ZoomObject, void,
-    .Field("scaleFactor", &ZoomObject::scaleFactor)
-    .Field("minScale", &ZoomObject::minScale)
-    .Field("maxScale", &ZoomObject::maxScale)
-    .Field("typeZoom", &ZoomObject::typeZoom)
-    .Method("EnterInObject", &ZoomObject::EnterInObject));
+    TV_FIELDS(scaleFactor, minScale, maxScale, typeZoom)
+    TV_METHODS(EnterInObject));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "tests/core/TempDir.h"
@@ -70,9 +71,9 @@ TEST_F(DataManagerTest, AddHintClampsAtZeroAndAlwaysNotifies) {
   DataManager::AddHint(4);
   EXPECT_EQ(DataManager::Hint(), 4);
   EXPECT_EQ(notified, 2);
-  store.SetInt(StringHelper::HINT, 2147483600);
+  store.SetInt(StringHelper::HINT, DataManager::kMaxHint - 10);
   DataManager::AddHint(1000);
-  EXPECT_EQ(DataManager::Hint(), 2147483647);
+  EXPECT_EQ(DataManager::Hint(), DataManager::kMaxHint);
 }
 
 TEST_F(DataManagerTest, DailyRewardIdRestartsTheCycleAfterSix) {
@@ -196,4 +197,38 @@ TEST_F(DataManagerTest, FirstInstallVersionIsRecordedOnce) {
   store.SetInt(StringHelper::FIRST_INSTALL_VERSION, 7);
   EXPECT_EQ(Config::VersionFirstInstall(), 7);
   EXPECT_EQ(Config::VersionCodeAll, 0);
+}
+
+// A crafted or damaged save: every stored number is read into the range it means, and the
+// arithmetic on it neither overflows nor loops for long.
+TEST_F(DataManagerTest, CraftedNumbersAreReadIntoTheirRange) {
+  DataManager::SetLevelCount(40);
+  struct Case {
+    const char* key;
+    int stored;
+    std::function<int()> read;
+    int want;
+  };
+  const Case cases[] = {
+      {StringHelper::HINT, INT_MAX, DataManager::Hint, DataManager::kMaxHint},
+      {StringHelper::HINT, INT_MIN, DataManager::Hint, 0},
+      {StringHelper::CURRENT_LEVEL, INT_MAX, DataManager::CurrentLevel, 1},
+      {StringHelper::CURRENT_LEVEL, -7, DataManager::CurrentLevel, 1},
+      {StringHelper::CURRENT_LEVEL, 40, DataManager::CurrentLevel, 40},
+      {StringHelper::HIGHEST_LEVEL_UNLOCKED, INT_MAX, DataManager::GetHighestLevelUnlocked, 40},
+      {StringHelper::HIGHEST_LEVEL_UNLOCKED, INT_MIN, DataManager::GetHighestLevelUnlocked, 1},
+      {StringHelper::DAILY_REWARD_ID, INT_MAX, DataManager::DailyRewardID, 6},
+      {StringHelper::DAILY_REWARD_ID, INT_MIN, DataManager::DailyRewardID, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    store.SetInt(c.key, c.stored);
+    EXPECT_EQ(c.read(), c.want);
+  }
+  store.SetInt(StringHelper::HINT, INT_MAX);
+  DataManager::AddHint(INT_MAX);
+  EXPECT_EQ(DataManager::Hint(), DataManager::kMaxHint);
+  DataManager::AddHint(INT_MIN);
+  EXPECT_EQ(DataManager::Hint(), 0);
+  DataManager::SetLevelCount(0);
 }

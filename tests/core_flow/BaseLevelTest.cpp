@@ -152,7 +152,7 @@ TEST_F(AnswerFlowTest, CompletionOffersByHighestUnlockedLevel) {
     DataManager::SetFirstTimePlayGame(true);
     if (c.secondsSinceLucky >= 0)
       DataManager::SetTimeOpenRewardLucky(tv::Clock::Now().AddSeconds(-c.secondsSinceLucky));
-    Boot(1);
+    Boot(10);  // enough levels for the highest unlocked one to mean something
     Level()->RightAnswer();
     Seconds(1.1f);
     ASSERT_EQ(Completions(log), 1);

@@ -70,8 +70,8 @@ TEST_F(GameFlowTest, StartLevelBoundsAndLocks) {
   Frames();
   EXPECT_EQ(Level()->ID, 1);
   EXPECT_EQ(gc->stateGame, StateGame::PLAYING);
-  gc->HackLevel();
-  EXPECT_EQ(DataManager::GetHighestLevelUnlocked(), 150);
+  gc->HackLevel();  // unlocks past the registry: read back as its last level
+  EXPECT_EQ(DataManager::GetHighestLevelUnlocked(), 3);
   gc->StartLevel(7);  // unlocked but past the registry
   Frames();
   EXPECT_EQ(Level()->ID, 1);

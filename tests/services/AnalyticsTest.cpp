@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ServicesFixture.h"
+#include <climits>
+
 #include "core/DataManager.h"
 #include "core/StringHelper.h"
 #include "services/AnalyticsController.h"
@@ -128,3 +130,22 @@ TEST(ApiPhp, TimestampHasTenThousandthsOfASecond) {
 }
 
 }  // namespace
+
+TEST_F(AnalyticsTest, CraftedCountersSaturateAndTheReportStaysInsideTheRegistry) {
+  tv::PrefStore& s = tv::PrefStore::Instance();
+  using K = StringHelper::LocalSave;
+  s.SetInt(K::ActionClickKey(8), INT_MAX);
+  AnalyticsController::LogActionClick(ActionClick::Hint);
+  EXPECT_EQ(s.GetInt(K::ActionClickKey(8)), INT_MAX);
+  s.SetInt(K::AddHintKey(2), INT_MAX - 1);
+  AnalyticsController::LocalSaveAddHint(Reason::Ads, 5);
+  EXPECT_EQ(s.GetInt(K::AddHintKey(2)), INT_MAX);
+  // A highest level at the end of the range: the report walks the registry's levels only.
+  DataManager::SetLevelCount(38);
+  s.SetInt(StringHelper::HIGHEST_LEVEL_UNLOCKED, INT_MAX);
+  s.SetFloat(K::TimePlayKey(37), 5);
+  DataPostModel d = AnalyticsController::BuildReport();
+  ASSERT_EQ(d.Data_Time_Play.size(), 1u);
+  EXPECT_EQ(d.Data_Time_Play[0].id_level, 37);
+  DataManager::SetLevelCount(0);
+}

@@ -36,7 +36,5 @@ void Level_ArrowPointAtYou::EndDrag(tv::Transform* tran) {
 }
 
 TOLVARY_COMPONENT(Level_ArrowPointAtYou, BaseLevel,
-    .Field("YouTexts", &Level_ArrowPointAtYou::YouTexts)
-    .Field("YouTextPersian", &Level_ArrowPointAtYou::YouTextPersian)
-    .Field("theTextYou", &Level_ArrowPointAtYou::theTextYou)
-    .Method("EndDrag", &Level_ArrowPointAtYou::EndDrag));
+    TV_FIELDS(YouTexts, YouTextPersian, theTextYou)
+    TV_METHODS(EndDrag));

@@ -61,10 +61,5 @@ void Level_BalanceTheScale_1::Tilt(float degrees) {
 }
 
 TOLVARY_COMPONENT(Level_BalanceTheScale_1, BaseLevel,
-    .Field("theBox1", &Level_BalanceTheScale_1::theBox1)
-    .Field("theBox2", &Level_BalanceTheScale_1::theBox2)
-    .Field("Can", &Level_BalanceTheScale_1::Can)
-    .Field("arrTransform", &Level_BalanceTheScale_1::arrTransform)
-    .Method("BeginDrag", &Level_BalanceTheScale_1::BeginDrag)
-    .Method("EndDrag", &Level_BalanceTheScale_1::EndDrag)
-    .Method("CheckAnswer", &Level_BalanceTheScale_1::CheckAnswer));
+    TV_FIELDS(theBox1, theBox2, Can, arrTransform)
+    TV_METHODS(BeginDrag, EndDrag, CheckAnswer));

@@ -40,11 +40,7 @@ void Level_BiggestPuddle_CollisionWater::OnTriggerEnter2D(tv::Collider2D* other)
 }
 
 TOLVARY_COMPONENT(Level_BiggestPuddle, BaseLevel,
-    .Field("theWaters", &Level_BiggestPuddle::theWaters)
-    .Method("BeginDrag", &Level_BiggestPuddle::BeginDrag)
-    .Method("EndDrag", &Level_BiggestPuddle::EndDrag)
-    .Method("WaterUnify", &Level_BiggestPuddle::WaterUnify));
+    TV_FIELDS(theWaters)
+    TV_METHODS(BeginDrag, EndDrag, WaterUnify));
 
-TOLVARY_COMPONENT(Level_BiggestPuddle_CollisionWater, void,
-    .Field("controller", &Level_BiggestPuddle_CollisionWater::controller)
-    .Field("currentChoice", &Level_BiggestPuddle_CollisionWater::currentChoice));
+TOLVARY_COMPONENT(Level_BiggestPuddle_CollisionWater, void, TV_FIELDS(controller, currentChoice));

@@ -35,8 +35,4 @@ void Level_CatCatchFish_1::OnFrame() {
   if (delivered2_ && delivered3_) RightAnswer();
 }
 
-TOLVARY_COMPONENT(Level_CatCatchFish_1, BaseLevel,
-    .Field("posEat", &Level_CatCatchFish_1::posEat)
-    .Field("dragUI1", &Level_CatCatchFish_1::dragUI1)
-    .Field("dragUI2", &Level_CatCatchFish_1::dragUI2)
-    .Field("dragUI3", &Level_CatCatchFish_1::dragUI3));
+TOLVARY_COMPONENT(Level_CatCatchFish_1, BaseLevel, TV_FIELDS(posEat, dragUI1, dragUI2, dragUI3));

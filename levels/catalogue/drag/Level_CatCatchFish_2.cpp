@@ -33,11 +33,5 @@ void Level_CatCatchFish_2::WrongAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_CatCatchFish_2, BaseLevel,
-    .Field("posEnd", &Level_CatCatchFish_2::posEnd)
-    .Field("dragUI1", &Level_CatCatchFish_2::dragUI1)
-    .Field("isDone", &Level_CatCatchFish_2::isDone)
-    .Field("imgTV", &Level_CatCatchFish_2::imgTV)
-    .Field("spTV", &Level_CatCatchFish_2::spTV)
-    .Field("imgPlayer", &Level_CatCatchFish_2::imgPlayer)
-    .Field("spPlayer", &Level_CatCatchFish_2::spPlayer)
-    .Method("OnTV", &Level_CatCatchFish_2::OnTV));
+    TV_FIELDS(posEnd, dragUI1, isDone, imgTV, spTV, imgPlayer, spPlayer)
+    TV_METHODS(OnTV));

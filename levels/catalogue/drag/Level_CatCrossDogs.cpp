@@ -49,14 +49,5 @@ void Level_CatCrossDogs::WrongAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_CatCrossDogs, BaseLevel,
-    .Field("posEnd", &Level_CatCrossDogs::posEnd)
-    .Field("posEnd1", &Level_CatCrossDogs::posEnd1)
-    .Field("posDog", &Level_CatCrossDogs::posDog)
-    .Field("dragUI1", &Level_CatCrossDogs::dragUI1)
-    .Field("dragUI2", &Level_CatCrossDogs::dragUI2)
-    .Field("imgDog", &Level_CatCrossDogs::imgDog)
-    .Field("spDog", &Level_CatCrossDogs::spDog)
-    .Field("objDog1", &Level_CatCrossDogs::objDog1)
-    .Field("objDog2", &Level_CatCrossDogs::objDog2)
-    .Field("objAttack", &Level_CatCrossDogs::objAttack)
-    .Method("OnDog", &Level_CatCrossDogs::OnDog));
+    TV_FIELDS(posEnd, posEnd1, posDog, dragUI1, dragUI2, imgDog, spDog, objDog1, objDog2, objAttack)
+    TV_METHODS(OnDog));

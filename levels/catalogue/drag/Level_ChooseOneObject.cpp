@@ -33,7 +33,4 @@ void Level_ChooseOneObject::WrongAnswer() {
   ResetLevel();
 }
 
-TOLVARY_COMPONENT(Level_ChooseOneObject, BaseLevel,
-    .Field("tfCheckDone", &Level_ChooseOneObject::tfCheckDone)
-    .Field("lsDragUI", &Level_ChooseOneObject::lsDragUI)
-    .Field("count", &Level_ChooseOneObject::count));
+TOLVARY_COMPONENT(Level_ChooseOneObject, BaseLevel, TV_FIELDS(tfCheckDone, lsDragUI, count));

@@ -73,11 +73,5 @@ void Level_CleanWindow::EndDragWrong(tv::Transform* tran) {
 }
 
 TOLVARY_COMPONENT(Level_CleanWindow, BaseLevel,
-    .Field("theRock", &Level_CleanWindow::theRock)
-    .Field("theCat", &Level_CleanWindow::theCat)
-    .Field("theHammer", &Level_CleanWindow::theHammer)
-    .Field("theGrand", &Level_CleanWindow::theGrand)
-    .Field("dirtyImg", &Level_CleanWindow::dirtyImg)
-    .Field("dirtySprites", &Level_CleanWindow::dirtySprites)
-    .Method("BeginDragWrong", &Level_CleanWindow::BeginDragWrong)
-    .Method("EndDragWrong", &Level_CleanWindow::EndDragWrong));
+    TV_FIELDS(theRock, theCat, theHammer, theGrand, dirtyImg, dirtySprites)
+    TV_METHODS(BeginDragWrong, EndDragWrong));

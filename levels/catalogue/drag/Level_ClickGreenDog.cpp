@@ -20,8 +20,5 @@ void Level_ClickGreenDog::OnClickDogDone() {
 }
 
 TOLVARY_COMPONENT(Level_ClickGreenDog, BaseLevel,
-    .Field("blueDog", &Level_ClickGreenDog::blueDog)
-    .Field("yellowDog", &Level_ClickGreenDog::yellowDog)
-    .Field("greenDogSpr", &Level_ClickGreenDog::greenDogSpr)
-    .Method("OnEndDragDog", &Level_ClickGreenDog::OnEndDragDog)
-    .Method("OnClickDogDone", &Level_ClickGreenDog::OnClickDogDone));
+    TV_FIELDS(blueDog, yellowDog, greenDogSpr)
+    TV_METHODS(OnEndDragDog, OnClickDogDone));

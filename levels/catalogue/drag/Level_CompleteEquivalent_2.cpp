@@ -31,10 +31,7 @@ void Level_CompleteEquivalent_2_Box::OnTriggerEnter2D(tv::Collider2D* other) {
 }
 
 TOLVARY_COMPONENT(Level_CompleteEquivalent_2, BaseLevel,
-    .Field("boxDrag", &Level_CompleteEquivalent_2::boxDrag)
-    .Field("end", &Level_CompleteEquivalent_2::end)
-    .Field("isDone", &Level_CompleteEquivalent_2::isDone)
-    .Method("CheckRightAnswer", &Level_CompleteEquivalent_2::CheckRightAnswer));
+    TV_FIELDS(boxDrag, end, isDone)
+    TV_METHODS(CheckRightAnswer));
 
-TOLVARY_COMPONENT(Level_CompleteEquivalent_2_Box, void,
-    .Field("levelCurrent", &Level_CompleteEquivalent_2_Box::levelCurrent));
+TOLVARY_COMPONENT(Level_CompleteEquivalent_2_Box, void, TV_FIELDS(levelCurrent));

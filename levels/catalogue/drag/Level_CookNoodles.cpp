@@ -51,12 +51,5 @@ void Level_CookNoodles::WrongAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_CookNoodles, BaseLevel,
-    .Field("dragUI1", &Level_CookNoodles::dragUI1)
-    .Field("dragUI2", &Level_CookNoodles::dragUI2)
-    .Field("dragUI3", &Level_CookNoodles::dragUI3)
-    .Field("viewMiTom", &Level_CookNoodles::viewMiTom)
-    .Field("spMiTom1", &Level_CookNoodles::spMiTom1)
-    .Field("spMiTom2", &Level_CookNoodles::spMiTom2)
-    .Field("spMiTom3", &Level_CookNoodles::spMiTom3)
-    .Method("OnLevelDown", &Level_CookNoodles::OnLevelDown)
-    .Method("OnLevelUp", &Level_CookNoodles::OnLevelUp));
+    TV_FIELDS(dragUI1, dragUI2, dragUI3, viewMiTom, spMiTom1, spMiTom2, spMiTom3)
+    TV_METHODS(OnLevelDown, OnLevelUp));

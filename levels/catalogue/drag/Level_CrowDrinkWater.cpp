@@ -21,8 +21,5 @@ void Level_CrowDrinkWater::EndDragWrong(tv::Transform* tran) {
 }
 
 TOLVARY_COMPONENT(Level_CrowDrinkWater, BaseLevel,
-    .Field("tfPlayer", &Level_CrowDrinkWater::tfPlayer)
-    .Field("tfCheckDone", &Level_CrowDrinkWater::tfCheckDone)
-    .Field("dragPlayer", &Level_CrowDrinkWater::dragPlayer)
-    .Method("BeginDragWrong", &Level_CrowDrinkWater::BeginDragWrong)
-    .Method("EndDragWrong", &Level_CrowDrinkWater::EndDragWrong));
+    TV_FIELDS(tfPlayer, tfCheckDone, dragPlayer)
+    TV_METHODS(BeginDragWrong, EndDragWrong));

@@ -38,12 +38,6 @@ void Level_DogAttention::RightAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_DogAttention, BaseLevel,
-    .Field("theDog", &Level_DogAttention::theDog)
-    .Field("theRock", &Level_DogAttention::theRock)
-    .Field("theSpeaker", &Level_DogAttention::theSpeaker)
-    .Field("theTennisBall", &Level_DogAttention::theTennisBall)
-    .Field("transformSkull", &Level_DogAttention::transformSkull)
-    .Field("transformDog", &Level_DogAttention::transformDog)
-    .Field("Dog_angry", &Level_DogAttention::Dog_angry)
-    .Field("Dog_happy", &Level_DogAttention::Dog_happy)
-    .Method("OnEndDrag", &Level_DogAttention::OnEndDrag));
+    TV_FIELDS(theDog, theRock, theSpeaker, theTennisBall, transformSkull, transformDog, Dog_angry,
+        Dog_happy)
+    TV_METHODS(OnEndDrag));

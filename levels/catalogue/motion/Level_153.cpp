@@ -19,5 +19,4 @@ void Level_153::OnFrame() {
   }
 }
 
-TOLVARY_COMPONENT(Level_153, BaseLevel,
-    .Field("imgSounds", &Level_153::imgSounds));
+TOLVARY_COMPONENT(Level_153, BaseLevel, TV_FIELDS(imgSounds));

@@ -54,9 +54,5 @@ void Level_HideFishFromCat::RightAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_HideFishFromCat, BaseLevel,
-    .Field("theCat", &Level_HideFishFromCat::theCat)
-    .Field("theCatOpenEye", &Level_HideFishFromCat::theCatOpenEye)
-    .Field("theCatCloseEye", &Level_HideFishFromCat::theCatCloseEye)
-    .Field("eyelids", &Level_HideFishFromCat::eyelids)
-    .Method("OnPointDown", &Level_HideFishFromCat::OnPointDown)
-    .Method("OnPointUp", &Level_HideFishFromCat::OnPointUp));
+    TV_FIELDS(theCat, theCatOpenEye, theCatCloseEye, eyelids)
+    TV_METHODS(OnPointDown, OnPointUp));

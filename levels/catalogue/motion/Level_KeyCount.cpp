@@ -35,9 +35,4 @@ void Level_KeyCount::OnClickOK() {
 }
 
 TOLVARY_COMPONENT(Level_KeyCount, BaseLevel,
-    .Field("chestImg", &Level_KeyCount::chestImg)
-    .Field("iconChestOpen", &Level_KeyCount::iconChestOpen)
-    .Field("btOK", &Level_KeyCount::btOK)
-    .Field("inputField", &Level_KeyCount::inputField)
-    .Field("TransformKey", &Level_KeyCount::TransformKey)
-    .Field("EndKeyMove", &Level_KeyCount::EndKeyMove));
+    TV_FIELDS(chestImg, iconChestOpen, btOK, inputField, TransformKey, EndKeyMove));

@@ -105,7 +105,4 @@ void Level_LitTorchs::ControllFire(int index, tv::Vec3 g) {
   }
 }
 
-TOLVARY_COMPONENT(Level_LitTorchs, BaseLevel,
-    .Field("torchs", &Level_LitTorchs::torchs)
-    .Field("fireObj", &Level_LitTorchs::fireObj)
-    .Method("OnDragFire", &Level_LitTorchs::OnDragFire));
+TOLVARY_COMPONENT(Level_LitTorchs, BaseLevel, TV_FIELDS(torchs, fireObj) TV_METHODS(OnDragFire));

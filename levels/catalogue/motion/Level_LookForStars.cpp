@@ -18,7 +18,4 @@ void Level_LookForStars::CheckShakeTrigger() {
   RightAnswer();
 }
 
-TOLVARY_COMPONENT(Level_LookForStars, BaseLevel,
-    .Field("Cows", &Level_LookForStars::Cows)
-    .Field("sprCows", &Level_LookForStars::sprCows)
-    .Field("Stars", &Level_LookForStars::Stars));
+TOLVARY_COMPONENT(Level_LookForStars, BaseLevel, TV_FIELDS(Cows, sprCows, Stars));

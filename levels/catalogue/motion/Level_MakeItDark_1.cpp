@@ -13,7 +13,4 @@ void Level_MakeItDark_1::OnFrame() {
   RightAnswer();
 }
 
-TOLVARY_COMPONENT(Level_MakeItDark_1, BaseLevel,
-    .Field("bgHide", &Level_MakeItDark_1::bgHide)
-    .Method("OnClickDown", &Level_MakeItDark_1::OnClickDown)
-    .Method("OnClickUp", &Level_MakeItDark_1::OnClickUp));
+TOLVARY_COMPONENT(Level_MakeItDark_1, BaseLevel, TV_FIELDS(bgHide) TV_METHODS(OnClickDown, OnClickUp));

@@ -53,21 +53,6 @@ void Level_Need9Chairs::RightAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_Need9Chairs, BaseLevel,
-    .Field("English", &Level_Need9Chairs::English)
-    .Field("Vietnamese", &Level_Need9Chairs::Vietnamese)
-    .Field("Russian", &Level_Need9Chairs::Russian)
-    .Field("Spanish", &Level_Need9Chairs::Spanish)
-    .Field("French", &Level_Need9Chairs::French)
-    .Field("Japanese", &Level_Need9Chairs::Japanese)
-    .Field("Korean", &Level_Need9Chairs::Korean)
-    .Field("Thai", &Level_Need9Chairs::Thai)
-    .Field("Arabic", &Level_Need9Chairs::Arabic)
-    .Field("Chinese", &Level_Need9Chairs::Chinese)
-    .Field("Portuguese", &Level_Need9Chairs::Portuguese)
-    .Field("German", &Level_Need9Chairs::German)
-    .Field("Italian", &Level_Need9Chairs::Italian)
-    .Field("Indonesian", &Level_Need9Chairs::Indonesian)
-    .Field("Turkish", &Level_Need9Chairs::Turkish)
-    .Field("btWrongs", &Level_Need9Chairs::btWrongs)
-    .Field("number9", &Level_Need9Chairs::number9)
-    .Method("TouchKimDai", &Level_Need9Chairs::TouchKimDai));
+    TV_FIELDS(English, Vietnamese, Russian, Spanish, French, Japanese, Korean, Thai, Arabic, Chinese,
+        Portuguese, German, Italian, Indonesian, Turkish, btWrongs, number9)
+    TV_METHODS(TouchKimDai));

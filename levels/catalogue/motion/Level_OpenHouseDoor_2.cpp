@@ -45,7 +45,5 @@ void Level_OpenHouseDoor_2::WrongAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_OpenHouseDoor_2, BaseLevel,
-    .Field("dragUI1", &Level_OpenHouseDoor_2::dragUI1)
-    .Field("tfCheckLock", &Level_OpenHouseDoor_2::tfCheckLock)
-    .Field("player", &Level_OpenHouseDoor_2::player)
-    .Method("TouchKimDai", &Level_OpenHouseDoor_2::TouchKimDai));
+    TV_FIELDS(dragUI1, tfCheckLock, player)
+    TV_METHODS(TouchKimDai));

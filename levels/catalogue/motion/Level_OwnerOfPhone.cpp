@@ -14,7 +14,5 @@ void Level_OwnerOfPhone::OnFrame() {
 }
 
 TOLVARY_COMPONENT(Level_OwnerOfPhone, BaseLevel,
-    .Field("imgSmartPhone", &Level_OwnerOfPhone::imgSmartPhone)
-    .Field("spSmartPhone", &Level_OwnerOfPhone::spSmartPhone)
-    .Method("OnDogDown", &Level_OwnerOfPhone::OnDogDown)
-    .Method("OnDogUp", &Level_OwnerOfPhone::OnDogUp));
+    TV_FIELDS(imgSmartPhone, spSmartPhone)
+    TV_METHODS(OnDogDown, OnDogUp));

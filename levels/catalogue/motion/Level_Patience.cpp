@@ -28,7 +28,5 @@ void Level_Patience::OnClickEveryWhere() {
 }
 
 TOLVARY_COMPONENT(Level_Patience, BaseLevel,
-    .Field("turtleObj", &Level_Patience::turtleObj)
-    .Field("finishObj", &Level_Patience::finishObj)
-    .Field("speedTurtle", &Level_Patience::speedTurtle)
-    .Method("OnClickEveryWhere", &Level_Patience::OnClickEveryWhere));
+    TV_FIELDS(turtleObj, finishObj, speedTurtle)
+    TV_METHODS(OnClickEveryWhere));

@@ -54,14 +54,5 @@ void Level_RescueCat::CheckShakeTrigger() {
 }
 
 TOLVARY_COMPONENT(Level_RescueCat, BaseLevel,
-    .Field("cageImg", &Level_RescueCat::cageImg)
-    .Field("cageOpen", &Level_RescueCat::cageOpen)
-    .Field("chestImg", &Level_RescueCat::chestImg)
-    .Field("chestOpen", &Level_RescueCat::chestOpen)
-    .Field("catImg", &Level_RescueCat::catImg)
-    .Field("catRun", &Level_RescueCat::catRun)
-    .Field("catOutPos", &Level_RescueCat::catOutPos)
-    .Field("key", &Level_RescueCat::key)
-    .Field("hammer", &Level_RescueCat::hammer)
-    .Field("lockObj", &Level_RescueCat::lockObj)
-    .Method("IsChoiceHammer", &Level_RescueCat::IsChoiceHammer));
+    TV_FIELDS(cageImg, cageOpen, chestImg, chestOpen, catImg, catRun, catOutPos, key, hammer, lockObj)
+    TV_METHODS(IsChoiceHammer));

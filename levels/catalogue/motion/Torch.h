@@ -12,7 +12,4 @@ struct Torch {
   tv::Ref<tv::GameObject> fire;
 };
 
-TOLVARY_STRUCT(Torch,
-    .Field("isFired", &Torch::isFired)
-    .Field("posSetFire", &Torch::posSetFire)
-    .Field("fire", &Torch::fire));
+TOLVARY_STRUCT(Torch, TV_FIELDS(isFired, posSetFire, fire));

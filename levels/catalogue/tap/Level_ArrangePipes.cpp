@@ -68,6 +68,4 @@ void Level_ArrangePipes::CheckAnswer() {
   RightAnswer();
 }
 
-TOLVARY_COMPONENT(Level_ArrangePipes, BaseLevel,
-    .Field("WaterPipes", &Level_ArrangePipes::WaterPipes)
-    .Method("ChangeWaterPipe", &Level_ArrangePipes::ChangeWaterPipe));
+TOLVARY_COMPONENT(Level_ArrangePipes, BaseLevel, TV_FIELDS(WaterPipes) TV_METHODS(ChangeWaterPipe));

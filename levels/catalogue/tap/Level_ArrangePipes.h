@@ -25,13 +25,7 @@ struct WaterPipe {
   bool RightAt(float angle) const;
 };
 
-TOLVARY_STRUCT(WaterPipe,
-    .Field("type", &WaterPipe::type)
-    .Field("valueAlpha", &WaterPipe::valueAlpha)
-    .Field("pipeBtn", &WaterPipe::pipeBtn)
-    .Field("currentAngle", &WaterPipe::currentAngle)
-    .Field("isRotating", &WaterPipe::isRotating)
-    .Field("isRight", &WaterPipe::isRight));
+TOLVARY_STRUCT(WaterPipe, TV_FIELDS(type, valueAlpha, pipeBtn, currentAngle, isRotating, isRight));
 
 class Level_ArrangePipes : public BaseLevel {
  public:

@@ -27,6 +27,5 @@ void Level_Click50000Times::Click_Add_50000() {
 }
 
 TOLVARY_COMPONENT(Level_Click50000Times, BaseLevel,
-    .Field("numTxt", &Level_Click50000Times::numTxt)
-    .Method("Click_Add_1", &Level_Click50000Times::Click_Add_1)
-    .Method("Click_Add_50000", &Level_Click50000Times::Click_Add_50000));
+    TV_FIELDS(numTxt)
+    TV_METHODS(Click_Add_1, Click_Add_50000));

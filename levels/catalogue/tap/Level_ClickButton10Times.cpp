@@ -42,7 +42,5 @@ void Level_ClickButton10Times::WrongAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_ClickButton10Times, BaseLevel,
-    .Field("theButton", &Level_ClickButton10Times::theButton)
-    .Field("theText", &Level_ClickButton10Times::theText)
-    .Method("OnClick", &Level_ClickButton10Times::OnClick)
-    .Method("CheckAnswer", &Level_ClickButton10Times::CheckAnswer));
+    TV_FIELDS(theButton, theText)
+    TV_METHODS(OnClick, CheckAnswer));

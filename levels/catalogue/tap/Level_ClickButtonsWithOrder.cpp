@@ -80,12 +80,5 @@ void Level_ClickButtonsWithOrder::OnPointDown(int n) {
 }
 
 TOLVARY_COMPONENT(Level_ClickButtonsWithOrder, BaseLevel,
-    .Field("imgLight", &Level_ClickButtonsWithOrder::imgLight)
-    .Field("arrSPLight", &Level_ClickButtonsWithOrder::arrSPLight)
-    .Field("defaultLight", &Level_ClickButtonsWithOrder::defaultLight)
-    .Field("objCenter", &Level_ClickButtonsWithOrder::objCenter)
-    .Field("turnTxt", &Level_ClickButtonsWithOrder::turnTxt)
-    .Field("GoTxt", &Level_ClickButtonsWithOrder::GoTxt)
-    .Field("oderTab", &Level_ClickButtonsWithOrder::oderTab)
-    .Method("OnPointerDownScale", &Level_ClickButtonsWithOrder::OnPointerDownScale)
-    .Method("OnPointDown", &Level_ClickButtonsWithOrder::OnPointDown));
+    TV_FIELDS(imgLight, arrSPLight, defaultLight, objCenter, turnTxt, GoTxt, oderTab)
+    TV_METHODS(OnPointerDownScale, OnPointDown));

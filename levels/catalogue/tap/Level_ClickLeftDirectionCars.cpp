@@ -136,16 +136,9 @@ void Level_ClickLeftDirectionCars::WrongAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_ClickLeftDirectionCars_Car, void,
-    .Field("levelCurrent", &Level_ClickLeftDirectionCars_Car::levelCurrent)
-    .Field("isLeft", &Level_ClickLeftDirectionCars_Car::isLeft)
-    .Field("dirCar", &Level_ClickLeftDirectionCars_Car::dirCar)
-    .Method("OnClick", &Level_ClickLeftDirectionCars_Car::OnClick));
+    TV_FIELDS(levelCurrent, isLeft, dirCar)
+    TV_METHODS(OnClick));
 
 TOLVARY_COMPONENT(Level_ClickLeftDirectionCars, BaseLevel,
-    .Field("car", &Level_ClickLeftDirectionCars::car)
-    .Field("lsMoveCar", &Level_ClickLeftDirectionCars::lsMoveCar)
-    .Field("pooledObjects", &Level_ClickLeftDirectionCars::pooledObjects)
-    .Field("txtTimeReset", &Level_ClickLeftDirectionCars::txtTimeReset)
-    .Field("btnPlay", &Level_ClickLeftDirectionCars::btnPlay)
-    .Field("timeEnd", &Level_ClickLeftDirectionCars::timeEnd)
-    .Method("OnclickStartLevel", &Level_ClickLeftDirectionCars::OnclickStartLevel));
+    TV_FIELDS(car, lsMoveCar, pooledObjects, txtTimeReset, btnPlay, timeEnd)
+    TV_METHODS(OnclickStartLevel));

@@ -39,9 +39,7 @@ void Level_ClickNumbersInOrder::OnFirstFrame() {
   *orderNums = std::vector<int>(kNumbers.begin(), kNumbers.end());
 }
 
-void Level_ClickNumbersInOrder::SetQuestionShown(bool shown) {
-  if (tv::GameObject* q = QuestionText.get()) q->SetActive(shown);
-}
+void Level_ClickNumbersInOrder::SetQuestionShown(bool shown) { ShowQuestion(shown); }
 
 void Level_ClickNumbersInOrder::OnClickNumber(int value) {
   // Once every number has had its turn there is no next turn to compare with.
@@ -59,22 +57,7 @@ void Level_ClickNumbersInOrder::OnClickNumber(int value) {
 }
 
 TOLVARY_COMPONENT(Level_ClickNumbersInOrder, BaseLevel,
-    .Field("num_1_Btn", &Level_ClickNumbersInOrder::num_1_Btn)
-    .Field("num_6_Btn", &Level_ClickNumbersInOrder::num_6_Btn)
-    .Field("num_11_Btn", &Level_ClickNumbersInOrder::num_11_Btn)
-    .Field("num_45_Btn", &Level_ClickNumbersInOrder::num_45_Btn)
-    .Field("num_60_Btn", &Level_ClickNumbersInOrder::num_60_Btn)
-    .Field("num_33_Btn", &Level_ClickNumbersInOrder::num_33_Btn)
-    .Field("num_101_Btn", &Level_ClickNumbersInOrder::num_101_Btn)
-    .Field("num_7_Btn", &Level_ClickNumbersInOrder::num_7_Btn)
-    .Field("num_81_Btn", &Level_ClickNumbersInOrder::num_81_Btn)
-    .Field("num_1_Txt", &Level_ClickNumbersInOrder::num_1_Txt)
-    .Field("num_6_Txt", &Level_ClickNumbersInOrder::num_6_Txt)
-    .Field("num_11_Txt", &Level_ClickNumbersInOrder::num_11_Txt)
-    .Field("num_45_Txt", &Level_ClickNumbersInOrder::num_45_Txt)
-    .Field("num_60_Txt", &Level_ClickNumbersInOrder::num_60_Txt)
-    .Field("num_33_Txt", &Level_ClickNumbersInOrder::num_33_Txt)
-    .Field("num_101_Txt", &Level_ClickNumbersInOrder::num_101_Txt)
-    .Field("num_7_Txt", &Level_ClickNumbersInOrder::num_7_Txt)
-    .Field("num_81_Txt", &Level_ClickNumbersInOrder::num_81_Txt)
-    .Method("OnClickNumber", &Level_ClickNumbersInOrder::OnClickNumber));
+    TV_FIELDS(num_1_Btn, num_6_Btn, num_11_Btn, num_45_Btn, num_60_Btn, num_33_Btn, num_101_Btn, num_7_Btn,
+        num_81_Btn, num_1_Txt, num_6_Txt, num_11_Txt, num_45_Txt, num_60_Txt, num_33_Txt, num_101_Txt,
+        num_7_Txt, num_81_Txt)
+    TV_METHODS(OnClickNumber));

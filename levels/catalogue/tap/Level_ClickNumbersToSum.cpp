@@ -54,9 +54,5 @@ void Level_ClickNumbersToSum::OnClickNumber(int value) {
 }
 
 TOLVARY_COMPONENT(Level_ClickNumbersToSum, BaseLevel,
-    .Field("num2", &Level_ClickNumbersToSum::num2)
-    .Field("num7", &Level_ClickNumbersToSum::num7)
-    .Field("num8", &Level_ClickNumbersToSum::num8)
-    .Field("num6", &Level_ClickNumbersToSum::num6)
-    .Field("num3", &Level_ClickNumbersToSum::num3)
-    .Method("OnClickNumber", &Level_ClickNumbersToSum::OnClickNumber));
+    TV_FIELDS(num2, num7, num8, num6, num3)
+    TV_METHODS(OnClickNumber));

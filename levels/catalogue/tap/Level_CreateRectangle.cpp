@@ -42,9 +42,5 @@ void Level_CreateRectangle::ChechAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_CreateRectangle, BaseLevel,
-    .Field("theSquare", &Level_CreateRectangle::theSquare)
-    .Field("theTriangle", &Level_CreateRectangle::theTriangle)
-    .Field("theCircle", &Level_CreateRectangle::theCircle)
-    .Field("theStar", &Level_CreateRectangle::theStar)
-    .Field("theCapsual", &Level_CreateRectangle::theCapsual)
-    .Method("ChechAnswer", &Level_CreateRectangle::ChechAnswer));
+    TV_FIELDS(theSquare, theTriangle, theCircle, theStar, theCapsual)
+    TV_METHODS(ChechAnswer));

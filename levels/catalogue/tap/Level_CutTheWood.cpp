@@ -35,11 +35,5 @@ void Level_CutTheWood::WrongAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_CutTheWood, BaseLevel,
-    .Field("imgPlayer", &Level_CutTheWood::imgPlayer)
-    .Field("imgWood", &Level_CutTheWood::imgWood)
-    .Field("spPlayer", &Level_CutTheWood::spPlayer)
-    .Field("spWood", &Level_CutTheWood::spWood)
-    .Field("btnPower", &Level_CutTheWood::btnPower)
-    .Field("scrollbar", &Level_CutTheWood::scrollbar)
-    .Method("CheckDone", &Level_CutTheWood::CheckDone)
-    .Method("OnclickDone", &Level_CutTheWood::OnclickDone));
+    TV_FIELDS(imgPlayer, imgWood, spPlayer, spWood, btnPower, scrollbar)
+    TV_METHODS(CheckDone, OnclickDone));

@@ -10,10 +10,4 @@ void Level_DifferentCat::OnFirstFrame() {
     tap::Wire(b, [this] { WrongAnswer(); });
 }
 
-TOLVARY_COMPONENT(Level_DifferentCat, BaseLevel,
-    .Field("dog0", &Level_DifferentCat::dog0)
-    .Field("dog1", &Level_DifferentCat::dog1)
-    .Field("dog2", &Level_DifferentCat::dog2)
-    .Field("dog3", &Level_DifferentCat::dog3)
-    .Field("dog4", &Level_DifferentCat::dog4)
-    .Field("dog5", &Level_DifferentCat::dog5));
+TOLVARY_COMPONENT(Level_DifferentCat, BaseLevel, TV_FIELDS(dog0, dog1, dog2, dog3, dog4, dog5));

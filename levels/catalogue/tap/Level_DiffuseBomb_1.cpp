@@ -52,11 +52,5 @@ void Level_DiffuseBomb_1::WrongAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_DiffuseBomb_1, BaseLevel,
-    .Field("imgBoom", &Level_DiffuseBomb_1::imgBoom)
-    .Field("imgRed", &Level_DiffuseBomb_1::imgRed)
-    .Field("imgGreen", &Level_DiffuseBomb_1::imgGreen)
-    .Field("spBoom", &Level_DiffuseBomb_1::spBoom)
-    .Field("spRed", &Level_DiffuseBomb_1::spRed)
-    .Field("spGreen", &Level_DiffuseBomb_1::spGreen)
-    .Method("OnPointDown", &Level_DiffuseBomb_1::OnPointDown)
-    .Method("OnPointUp", &Level_DiffuseBomb_1::OnPointUp));
+    TV_FIELDS(imgBoom, imgRed, imgGreen, spBoom, spRed, spGreen)
+    TV_METHODS(OnPointDown, OnPointUp));

@@ -43,7 +43,4 @@ void Level_DiffuseBomb_2::WrongAnswer() {
   Helper::StartAction(this, [this] { ResetLevel(); }, kResetDelay);
 }
 
-TOLVARY_COMPONENT(Level_DiffuseBomb_2, BaseLevel,
-    .Field("txtTime", &Level_DiffuseBomb_2::txtTime)
-    .Field("panelStart", &Level_DiffuseBomb_2::panelStart)
-    .Method("PlayGame", &Level_DiffuseBomb_2::PlayGame));
+TOLVARY_COMPONENT(Level_DiffuseBomb_2, BaseLevel, TV_FIELDS(txtTime, panelStart) TV_METHODS(PlayGame));
