@@ -177,7 +177,13 @@ struct Runner {
       return t;
     }
     if (a[0] == '%') {
-      t.obj = GameObject::Find(a.substr(1), true);
+      // %Name, or %Name/child/path below the first object of that name
+      const size_t slash = a.find('/');
+      t.obj = GameObject::Find(a.substr(1, slash == std::string::npos ? std::string::npos : slash - 1), true);
+      if (t.obj && slash != std::string::npos) {
+        tv::Transform* tr = t.obj->transform()->Find(a.substr(slash + 1));
+        t.obj = tr ? tr->gameObject() : nullptr;
+      }
       if (!t.obj) t.error = "no object named " + a.substr(1);
       return t;
     }

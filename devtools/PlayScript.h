@@ -20,7 +20,8 @@
 //   shot out.png
 //
 // A (an object) is $field or $field[i] (a reference field of the level class), @path (from
-// the level's template root), %Name (any object by name) or X,Y (a screen point, 1080x1920).
+// the level's template root), %Name (any object by name; %Name/child/path below it) or X,Y
+// (a screen point, 1080x1920).
 #pragma once
 #include <functional>
 #include <string>
