@@ -1,0 +1,52 @@
+#include "levels/catalogue/counter/PointedChoice.h"
+
+#include "core/GameController.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/platform/Input.h"
+#include "levels/catalogue/tap/TapCommon.h"
+
+void PointedChoice::StartLevel() {
+  BaseLevel::StartLevel();
+  tv::Timers::Cancel(*handTimer_);
+  *handTimer_ = tv::Timers::Every(this, kHandPeriod, [this] {
+    GameController* gc = GameController::Instance();
+    if (Leaving() || IsSolved() || !gc || gc->stateGame != StateGame::PLAYING) return;
+    if (tv::Button* b = Pointed()) gc->ShowTutorial(b->transform());
+  });
+}
+
+void PointedChoice::WireChoice(tv::Button* right, std::initializer_list<tv::Button*> decoys) {
+  tap::Wire(right, [this] { RightAnswer(); });
+  for (tv::Button* d : decoys) tap::Wire(d, [this] { WrongAnswer(); });
+}
+
+void Level_LargestNumber::OnFirstFrame() {
+  BaseLevel::OnFirstFrame();
+  WireChoice(number7.get(), {number200.get(), number100.get(), number999.get(), number50.get(), number1.get()});
+}
+
+void Level_LongestThing::OnFirstFrame() {
+  BaseLevel::OnFirstFrame();
+  WireChoice(theBridge.get(), {theBelt.get(), theSnake.get(), theContainer.get()});
+}
+
+void Level_LongestThing::CheckShakeTrigger() {
+  const tv::Vec3 a = tv::Input::acceleration;
+  (void)(a.x * a.x + a.y * a.y + a.z * a.z);
+}
+
+TOLVARY_COMPONENT(PointedChoice, BaseLevel);
+TOLVARY_COMPONENT(Level_LargestNumber, PointedChoice,
+    .Field("number200", &Level_LargestNumber::number200)
+    .Field("number100", &Level_LargestNumber::number100)
+    .Field("number999", &Level_LargestNumber::number999)
+    .Field("number50", &Level_LargestNumber::number50)
+    .Field("number1", &Level_LargestNumber::number1)
+    .Field("number7", &Level_LargestNumber::number7));
+TOLVARY_COMPONENT(Level_LongestThing, PointedChoice,
+    .Field("theBelt", &Level_LongestThing::theBelt)
+    .Field("theSnake", &Level_LongestThing::theSnake)
+    .Field("theContainer", &Level_LongestThing::theContainer)
+    .Field("theBridge", &Level_LongestThing::theBridge)
+    .Method("CheckShakeTrigger", &Level_LongestThing::CheckShakeTrigger));
