@@ -3,9 +3,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "localization/Localization.h"
 
-std::string CounterLabel::ForLanguage(const std::string& text) {
+std::string CounterLabel::ForLanguage(const std::string& text, bool leftToRight) {
   if (!Localization::IsPersian()) return text;
-  std::string out;
+  std::string out = leftToRight ? "\u200E" : "";  // a left-to-right mark starts the line
   for (char c : PersianDigitsOutsideTags(text)) {
     if (c == '?') out += "\u061F";
     else if (c == ',') out += "\u060C";
@@ -22,9 +22,10 @@ void CounterLabel::SetText(const std::string& value) {
 
 void CounterLabel::Refresh() {
   tv::Text* t = txtText ? txtText.get() : GetComponent<tv::Text>();
-  if (t) t->SetText(ForLanguage(text));
+  if (t) t->SetText(ForLanguage(text, leftToRight));
 }
 
 TOLVARY_COMPONENT(CounterLabel, LocalizeBehaviour,
     .Field("text", &CounterLabel::text)
-    .Field("txtText", &CounterLabel::txtText));
+    .Field("txtText", &CounterLabel::txtText)
+    .Field("leftToRight", &CounterLabel::leftToRight));

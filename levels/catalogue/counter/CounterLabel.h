@@ -14,9 +14,11 @@ class CounterLabel : public LocalizeBehaviour {
  public:
   std::string text;
   tv::Ref<tv::Text> txtText;  // default: the Text on this object
+  // Reads left to right in Persian too (a sum: "2 + 3 = ؟" keeps its order).
+  bool leftToRight = false;
 
   // The text as shown in the current language.
-  static std::string ForLanguage(const std::string& text);
+  static std::string ForLanguage(const std::string& text, bool leftToRight = false);
 
   void SetText(const std::string& value);
   void Refresh();

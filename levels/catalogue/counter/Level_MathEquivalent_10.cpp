@@ -1,0 +1,60 @@
+#include "levels/catalogue/counter/Level_MathEquivalent_10.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "levels/catalogue/counter/CounterLevel.h"
+#include "levels/catalogue/tap/TapCommon.h"
+
+void Level_MathEquivalent_10::OnFirstFrame() {
+  BaseLevel::OnFirstFrame();
+  tap::Wire(btOK.get(), [this] { OnClickOK(); });
+  tap::Wire(btNext.get(), [this] { NextAmswer(); });
+  tap::Wire(btPre.get(), [this] { BackAmswer(); });
+  tap::Wire(btClear.get(), [this] { CheckClear(); });
+  resultAnswer = kAnswer;
+  answerCurrent = 0;
+  ShowAnswer();
+}
+
+void Level_MathEquivalent_10::UpdateText() {
+  BaseLevel::UpdateText();
+  ShowAnswer();
+}
+
+void Level_MathEquivalent_10::ShowAnswer() { counter::ShowNumber(txtAnswer.get(), answerCurrent); }
+
+void Level_MathEquivalent_10::NextAmswer() {
+  ++answerCurrent;
+  ShowAnswer();
+}
+
+void Level_MathEquivalent_10::BackAmswer() {
+  --answerCurrent;
+  ShowAnswer();
+}
+
+void Level_MathEquivalent_10::CheckClear() {
+  answerCurrent = 0;
+  ShowAnswer();
+}
+
+void Level_MathEquivalent_10::OnClickOK() {
+  int shown = 0;
+  if (!txtAnswer || !ParseAnswer(txtAnswer->text, &shown)) {
+    CheckClear();
+    WrongAnswer();
+    return;
+  }
+  if (shown == resultAnswer) RightAnswer();
+  else WrongAnswer();
+}
+
+TOLVARY_COMPONENT(Level_MathEquivalent_10, BaseLevel,
+    .Field("btOK", &Level_MathEquivalent_10::btOK)
+    .Field("txtAnswer", &Level_MathEquivalent_10::txtAnswer)
+    .Field("btNext", &Level_MathEquivalent_10::btNext)
+    .Field("btPre", &Level_MathEquivalent_10::btPre)
+    .Field("btClear", &Level_MathEquivalent_10::btClear)
+    .Method("NextAmswer", &Level_MathEquivalent_10::NextAmswer)
+    .Method("BackAmswer", &Level_MathEquivalent_10::BackAmswer)
+    .Method("CheckClear", &Level_MathEquivalent_10::CheckClear)
+    .Method("OnClickOK", &Level_MathEquivalent_10::OnClickOK));
