@@ -1,0 +1,68 @@
+#include "levels/catalogue/counter/Level_MathEquivalent_8.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/Tween.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/TweenExt.h"
+#include "levels/catalogue/tap/TapCommon.h"
+
+void Level_MathEquivalent_8::OnFirstFrame() {
+  BaseLevel::OnFirstFrame();
+  if (keypad) {
+    for (int d = 0; d <= 9; ++d)
+      if (tv::Transform* k = keypad->transform()->Find("Key" + std::to_string(d)))
+        tap::Wire(k->gameObject()->GetComponent<tv::Button>(), [this, d] { OnClickNumber(d); });
+    if (tv::Transform* ok = keypad->transform()->Find("OK"))
+      tap::Wire(ok->gameObject()->GetComponent<tv::Button>(), [this] { OnClickOK(); });
+  }
+  tap::Wire(btX.get(), [this] { OnClickX(); });
+  answer->clear();
+  ShowTyped();
+}
+
+void Level_MathEquivalent_8::UpdateText() {
+  BaseLevel::UpdateText();
+  ShowTyped();
+}
+
+void Level_MathEquivalent_8::ShowTyped() { tap::Show(theTextInput.get(), *answer); }
+
+void Level_MathEquivalent_8::OnClickNumber(int digit) {
+  if (*isEnd) return;
+  *answer += std::to_string(digit);
+  ShowTyped();
+}
+
+void Level_MathEquivalent_8::OnClickOK() { WrongAnswer(); }
+
+void Level_MathEquivalent_8::WrongAnswer() {
+  if (IsSolved()) return;
+  answer->clear();
+  ShowTyped();
+  BaseLevel::WrongAnswer();
+}
+
+void Level_MathEquivalent_8::OnClickX() {
+  if (!successImg) {
+    RightAnswer();
+    return;
+  }
+  tv::Tweens::Kill(successImg.get());
+  successImg->fillAmount = 0;
+  successImg->gameObject()->SetActive(true);
+  tv::DoFillAmount(successImg.get(), 1, kCircleSeconds).SetEase(tv::Ease::Linear).OnComplete([this] { RightAnswer(); });
+}
+
+void Level_MathEquivalent_8::RightAnswer() {
+  *isEnd = true;
+  BaseLevel::RightAnswer();
+}
+
+TOLVARY_COMPONENT(Level_MathEquivalent_8, BaseLevel,
+    .Field("btX", &Level_MathEquivalent_8::btX)
+    .Field("successImg", &Level_MathEquivalent_8::successImg)
+    .Field("theTextInput", &Level_MathEquivalent_8::theTextInput)
+    .Field("keypad", &Level_MathEquivalent_8::keypad)
+    .Method("OnClickNumber", &Level_MathEquivalent_8::OnClickNumber)
+    .Method("OnClickOK", &Level_MathEquivalent_8::OnClickOK)
+    .Method("OnClickX", &Level_MathEquivalent_8::OnClickX));
