@@ -1,0 +1,21 @@
+#include "levels/catalogue/counter/Level_MatchSticks_3.h"
+
+#include "engine/core/Tween.h"
+#include "engine/core/TypeRegistry.h"
+
+void Level_MatchSticks_3::OnFirstFrame() {
+  // A wrong move restarts the level a second later (the base level's restart setting).
+  restartOnWrong = true;
+  restartDelay = kRestartSeconds;
+  BaseLevel::OnFirstFrame();
+}
+
+void Level_MatchSticks_3::OnClickDone() {
+  if (*turning_ || IsSolved() || HasRestartPending() || !tfDone) return;
+  *turning_ = true;
+  tv::Tweens::RotateZ(tfDone.get(), -90, kTurnSeconds).OnComplete([this] { RightAnswer(); });
+}
+
+TOLVARY_COMPONENT(Level_MatchSticks_3, BaseLevel,
+    .Field("tfDone", &Level_MatchSticks_3::tfDone)
+    .Method("OnClickDone", &Level_MatchSticks_3::OnClickDone));

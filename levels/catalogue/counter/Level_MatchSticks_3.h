@@ -1,0 +1,22 @@
+// "Make the arrow point down.": moving a match is wrong (the level starts again a second
+// later); the turn button turns the whole board a quarter turn clockwise, and the arrow that
+// pointed right points down.
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "levels/framework/BaseLevel.h"
+
+class Level_MatchSticks_3 : public BaseLevel {
+ public:
+  static constexpr float kTurnSeconds = 1.0f;
+  static constexpr float kRestartSeconds = 1.0f;
+
+  tv::Ref<tv::Transform> tfDone;
+
+  void OnFirstFrame() override;
+  void OnClickDone();
+  bool turning() const { return turning_.value; }
+
+ private:
+  tv::RuntimeOnly<bool> turning_;
+};
