@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  std::signal(SIGHUP, OnSignal);  // the terminal went away: save and quit like SIGTERM
+  // Past a file-size limit a write fails (the store then keeps the values in memory) instead
+  // of killing the game with everything unsaved.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "tolvary: SDL could not start: %s\n", SDL_GetError());

@@ -20,6 +20,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/platform/SafeFile.h"
 #include "services/AnalyticsManager.h"
 
 namespace {
@@ -134,17 +135,8 @@ void AnalyticsController::LogToServer() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string path = (std::filesystem::path(folder) / kReportFile).string();
-    std::string tmp = path + ".tmp";
-    bool ok = false;
-    {
-      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-      if (out) {
-        out << API_PHP::ExportJsonToPost(d) << '\n';
-        ok = static_cast<bool>(out);
-      }
-    }
-    if (ok) std::filesystem::rename(tmp, path, ec);
-    if (ok && !ec) lastReport = path;
+    const bool ok = tv::WriteFileAtomic(path, API_PHP::ExportJsonToPost(d) + "\n");
+    if (ok) lastReport = path;
     else tv::Log::Warning("[Analytics] | the play report could not be written");
   }
   API_PHP::PosDataEvent(d);

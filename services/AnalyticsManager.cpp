@@ -14,6 +14,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/SafeFile.h"
 #include "services/AnalyticsController.h"
 
 namespace fs = std::filesystem;
@@ -60,14 +61,13 @@ void AnalyticsApp::LogEvent(const std::string& name, const std::string& paramete
     j["value"] = v.is_discarded() ? nlohmann::json(valueJson) : v;
   }
   std::lock_guard<std::mutex> lock(mu_);
-  if (!out_.is_open()) out_.open(EventsPath(), std::ios::app | std::ios::binary);
-  if (!out_) {  // a failed write: try again from a fresh open at the next event
-    out_.close();
-    out_.clear();
-    return;
+  if (!out_) out_ = tv::OpenAppendNoFollow(EventsPath());  // never through a link
+  if (!out_) return;
+  const std::string line = Dump(j) + '\n';
+  if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0) {
+    std::fclose(out_);  // a failed write: try again from a fresh open at the next event
+    out_ = nullptr;
   }
-  out_ << Dump(j) << '\n';
-  out_.flush();
 }
 
 // ---- InteractionRecorder ------------------------------------------------------------

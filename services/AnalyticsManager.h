@@ -8,6 +8,7 @@
 // that check succeeds are dropped, as are all events when it fails (one error line).
 #pragma once
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,11 @@ class AnalyticsApp {
   static constexpr const char* kEventsFile = "analytics_events.jsonl";
 
   explicit AnalyticsApp(std::string folder) : folder_(std::move(folder)) {}
+  ~AnalyticsApp() {
+    if (out_) std::fclose(out_);
+  }
+  AnalyticsApp(const AnalyticsApp&) = delete;
+  AnalyticsApp& operator=(const AnalyticsApp&) = delete;
   void SetAnalyticsCollectionEnabled(bool on) { collecting_ = on; }
   bool collecting() const { return collecting_; }
   // One line: {"time": "...", "event": "...", "parameter": "...", "value": ...}; the value may
@@ -35,7 +41,7 @@ class AnalyticsApp {
   std::string folder_;
   std::atomic<bool> collecting_{false};
   std::mutex mu_;
-  std::ofstream out_;  // opened on the first event, kept open (one line flushed per event)
+  std::FILE* out_ = nullptr;  // opened on the first event, kept open (one line flushed per event)
 };
 
 enum class DependencyStatus { Available = 0, UnavailableMissing = 1, UnavailableOther = 2 };

@@ -1,5 +1,6 @@
 #include "services/UpdateReply.h"
 
+#include <cstdint>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -55,11 +56,18 @@ bool ReadInt(const nlohmann::json& obj, const char* name, int* out) {
   return false;
 }
 
-bool ReadString(const nlohmann::json& obj, const char* name, std::string* out) {
+// A server text is cut to `limit` bytes at a character boundary: a title is a line, a
+// description a few sentences; nothing longer is shown in the update box.
+bool ReadString(const nlohmann::json& obj, const char* name, std::string* out, size_t limit) {
   auto it = obj.find(name);
   if (it == obj.end() || it->is_null()) return true;
   if (!it->is_string()) return false;
   *out = it->get<std::string>();
+  if (out->size() > limit) {
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>((*out)[cut]) & 0xC0) == 0x80) --cut;
+    out->resize(cut);
+  }
   return true;
 }
 
@@ -80,8 +88,10 @@ bool ParseUpdateReply(const std::string& body, UpdateReply* out) {
   const nlohmann::json& u = *it;
   UpdateStatus s;
   if (!ReadInt(u, "status", &s.status) || !ReadInt(u, "offset_show", &s.offset_show) ||
-      !ReadString(u, "title", &s.title) || !ReadString(u, "description", &s.description) ||
-      !ReadString(u, "url_store", &s.url_store) || !ReadString(u, "url_store_ios", &s.url_store_ios) ||
+      !ReadString(u, "title", &s.title, kMaxUpdateTitleBytes) ||
+      !ReadString(u, "description", &s.description, kMaxUpdateDescriptionBytes) ||
+      !ReadString(u, "url_store", &s.url_store, SIZE_MAX) ||
+      !ReadString(u, "url_store_ios", &s.url_store_ios, SIZE_MAX) ||
       !ReadInt(u, "version", &s.version))
     return false;
   *out = std::move(s);

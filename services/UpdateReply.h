@@ -7,6 +7,10 @@
 
 // The largest reply read.
 constexpr size_t kMaxUpdateReplyBytes = 64 * 1024;
+// The update box shows a title line and a few sentences: longer server texts are cut (links are
+// not cut: a cut link is another link; the opener refuses one that is too long).
+constexpr size_t kMaxUpdateTitleBytes = 200;
+constexpr size_t kMaxUpdateDescriptionBytes = 2000;
 
 struct UpdateStatus {
   int status = 0;        // 1 optional update, 2 forced update, other: none

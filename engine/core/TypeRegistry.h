@@ -12,7 +12,10 @@
 // Plain data records used as fields (arrays of them in templates) register with
 // TOLVARY_STRUCT(Type, TV_FIELDS(a, b)).
 #pragma once
+#include <climits>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +56,23 @@ using RemapFn = std::function<Object*(Object*)>;
 template <class T> struct StructInfo;  // specialised by TOLVARY_STRUCT
 
 namespace detail {
+// A JSON number that is a whole number a long long holds exactly (false otherwise).
+inline bool WholeNumber(const Json& j, long long* out) {
+  if (j.is_number_unsigned()) {
+    const unsigned long long u = j.get<unsigned long long>();
+    if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return false;
+    *out = static_cast<long long>(u);
+    return true;
+  }
+  if (j.is_number_integer()) { *out = j.get<long long>(); return true; }
+  if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (!(d >= -9.2e18 && d <= 9.2e18) || d != std::floor(d)) return false;
+    *out = static_cast<long long>(d);
+    return true;
+  }
+  return false;
+}
 template <class T> struct IsRef : std::false_type {};
 template <class T> struct IsRef<Ref<T>> : std::true_type { using type = T; };
 template <class T> struct IsVector : std::false_type {};
@@ -199,19 +219,31 @@ void RemapEventList(EventList& e, const RemapFn& remap);
 template <class F> bool ReadField(const Json& j, F& out, LoadContext& ctx) {
   if constexpr (std::is_same_v<F, bool>) {
     if (j.is_boolean()) { out = j.get<bool>(); return true; }
-    if (j.is_number_integer()) { out = j.get<int>() != 0; return true; }
+    if (j.is_number_integer()) { out = j.get<long long>() != 0; return true; }
     ctx.Error("expected a bool"); return false;
   } else if constexpr (std::is_enum_v<F>) {
-    if (j.is_number_integer()) { out = static_cast<F>(j.get<int>()); return true; }
+    long long v = 0;
+    if (detail::WholeNumber(j, &v) && v >= INT_MIN && v <= INT_MAX) { out = static_cast<F>(v); return true; }
     ctx.Error("expected an integer (enum)"); return false;
   } else if constexpr (std::is_integral_v<F>) {
-    if (j.is_number_integer()) { out = static_cast<F>(j.get<long long>()); return true; }
-    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-      out = static_cast<F>(j.get<double>()); return true;
+    // Range-checked before the cast: a number the field cannot hold is an error, not a wrap.
+    long long v = 0;
+    if (detail::WholeNumber(j, &v)) {
+      if (v < static_cast<long long>(std::numeric_limits<F>::min()) ||
+          (v > 0 && static_cast<unsigned long long>(v) > static_cast<unsigned long long>(std::numeric_limits<F>::max()))) {
+        ctx.Error("integer out of range"); return false;
+      }
+      out = static_cast<F>(v); return true;
     }
     ctx.Error("expected an integer"); return false;
   } else if constexpr (std::is_floating_point_v<F>) {
-    if (j.is_number()) { out = static_cast<F>(j.get<double>()); return true; }
+    if (j.is_number()) {
+      const double d = j.get<double>();
+      if (std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<F>::max())) {
+        out = static_cast<F>(d); return true;
+      }
+      ctx.Error("number out of range"); return false;
+    }
     ctx.Error("expected a number"); return false;
   } else if constexpr (std::is_same_v<F, std::string>) {
     if (j.is_string()) { out = j.get<std::string>(); return true; }

@@ -120,8 +120,15 @@ std::vector<Vec2> Collider2D::ToWorld(const std::vector<Vec2>& local) const {
   return out;
 }
 
+namespace {
+// The screen is 10 world units tall: a shape reaching past this is a fault in its numbers (the
+// physics engine would stop on it), so it is left out.
+constexpr float kMaxExtent = 10000.f;
+bool InWorld(Vec2 v) { return std::fabs(v.x) <= kMaxExtent && std::fabs(v.y) <= kMaxExtent; }
+}  // namespace
+
 void Collider2D::AddCircle(std::vector<ColliderShape>& out, Vec2 center, float radius) {
-  if (!(radius > 1e-5f) || !std::isfinite(center.x) || !std::isfinite(center.y)) return;
+  if (!(radius > 1e-5f) || !(radius <= kMaxExtent) || !InWorld(center)) return;
   ColliderShape s;
   s.kind = ColliderShape::kCircle;
   s.count = 1;
@@ -131,6 +138,8 @@ void Collider2D::AddCircle(std::vector<ColliderShape>& out, Vec2 center, float r
 }
 
 void Collider2D::AddEdges(std::vector<ColliderShape>& out, const std::vector<Vec2>& pts) {
+  for (Vec2 v : pts)
+    if (!InWorld(v)) return;
   for (size_t i = 0; i + 1 < pts.size(); ++i) {
     if (Vec2::Distance(pts[i], pts[i + 1]) <= kWeld) continue;
     ColliderShape s;
@@ -144,7 +153,7 @@ void Collider2D::AddEdges(std::vector<ColliderShape>& out, const std::vector<Vec
 
 void Collider2D::AddPolygon(std::vector<ColliderShape>& out, std::vector<Vec2> p) {
   for (Vec2 v : p)
-    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
+    if (!InWorld(v)) return;  // also not a number
   // Weld near-duplicate neighbours (also last against first).
   std::vector<Vec2> q;
   for (Vec2 v : p)

@@ -1,5 +1,7 @@
 #include "engine/platform/Device.h"
 
+#include "engine/platform/SafeFile.h"
+
 #include <SDL.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -110,15 +112,7 @@ std::string StoredRandomId() {
     }
     id = Hex(bytes, sizeof bytes);
     if (MakeDirs(dir)) {
-        const std::string tmp = file + ".tmp";
-        {
-            std::ofstream out(tmp, std::ios::trunc);
-            out << id << "\n";
-        }
-        if (std::rename(tmp.c_str(), file.c_str()) != 0) {
-            std::remove(tmp.c_str());
-            Log::Warning("[Device] cannot keep the device id in " + file);
-        }
+        if (!WriteFileAtomic(file, id + "\n")) Log::Warning("[Device] cannot keep the device id in " + file);
     } else {
         Log::Warning("[Device] cannot create " + dir + "; the device id will change next run");
     }
@@ -132,7 +126,7 @@ bool IsHeadless() {
 }
 
 bool DefaultOpener(const std::string& url) {
-    if (url.compare(0, 7, "market:") == 0) {
+    if (UrlScheme(url) == "market") {
         // No app store on the desktop: the link is only noted.
         Log::Info("[Device] store link (no store on this system): " + url);
         return true;
@@ -231,13 +225,29 @@ bool IsScreenKeptAwake() { return S().keepAwake; }
 
 // ---- Links ----
 
+// The scheme of a link, lower-cased ("" when it has none). Schemes are compared without case.
+std::string UrlScheme(const std::string& url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) return "";
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u) && c != '+' && c != '-' && c != '.') return "";
+        c = static_cast<char>(std::tolower(u));
+    }
+    return std::isalpha(static_cast<unsigned char>(scheme[0])) ? scheme : "";
+}
+
+// A link is parsed, not searched for bad characters: it is handed to the desktop's opener as
+// one argument (no shell), so what matters is that it is a well-formed link of a scheme we
+// open, to a real host.
 bool IsAllowedURL(const std::string& url) {
     if (url.empty() || url.size() > 2048) return false;
-    static const char* kForbidden = ";|&$`<>\"'\\(){}[]^";
+    // The characters a link may hold (RFC 3986: unreserved, reserved and escapes).
+    static const char* kUrlPunctuation = "-._~:/?#[]@!$&'()*+,;=%";
     for (size_t i = 0; i < url.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(url[i]);
-        if (c <= 0x20 || c >= 0x7f) return false;  // controls, space, newline, non-ASCII
-        if (std::strchr(kForbidden, c)) return false;
+        if (c >= 0x80 || (!std::isalnum(c) && !std::strchr(kUrlPunctuation, c))) return false;
         if (c == '%') {
             // An escape must be well formed and must not smuggle in a control character.
             if (i + 2 >= url.size() || !IsHexDigit(url[i + 1]) || !IsHexDigit(url[i + 2])) return false;
@@ -245,11 +255,9 @@ bool IsAllowedURL(const std::string& url) {
             if (v < 0x20 || v == 0x7f) return false;
         }
     }
-    const size_t colon = url.find(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (url.compare(colon + 1, 2, "//") != 0) return false;
+    const std::string scheme = UrlScheme(url);
+    const size_t colon = scheme.size();
+    if (scheme.empty() || url.compare(colon + 1, 2, "//") != 0) return false;
     const std::string rest = url.substr(colon + 3);
     const size_t end = rest.find_first_of("/?#");
     const std::string authority = rest.substr(0, end);

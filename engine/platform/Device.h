@@ -37,7 +37,10 @@ bool IsScreenKeptAwake();
 // (video driver "dummy") nothing is launched. A market link has no store on the
 // desktop: it is logged and counts as opened.
 bool OpenURL(const std::string& url);
+// A well-formed http(s) link to a real host, or a market link; its scheme in any case.
 bool IsAllowedURL(const std::string& url);
+// The link's scheme, lower-cased; "" when it has none.
+std::string UrlScheme(const std::string& url);
 // Replaces the real opener (tests). nullptr restores the default.
 void SetURLOpener(std::function<bool(const std::string& url)> opener);
 

@@ -22,11 +22,12 @@ bool FileExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Result codes that mean "this file is not a store we can read".
+// Result codes that mean "this file is damaged or not a database": only such a file is moved
+// aside. A full disk, a file we may not read or an I/O error says nothing about the file's
+// contents: the game then runs on defaults in memory and leaves the file as it is.
 bool IsUnreadableCode(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN ||
-         primary == SQLITE_PERM || primary == SQLITE_AUTH || primary == SQLITE_IOERR;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 std::string Timestamp() {
@@ -95,7 +96,9 @@ PrefStore::OpenResult PrefStore::OpenFile(const std::string& path, std::string& 
     CloseFile();
     return existed && IsUnreadableCode(rc) ? OpenResult::Unreadable : OpenResult::Failed;
   };
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Never through a link: a link planted in the data folder must not make the game write elsewhere.
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                           nullptr);
   if (rc != SQLITE_OK) return fail(rc, "open");
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
@@ -139,9 +142,11 @@ PrefStore::OpenResult PrefStore::OpenFile(const std::string& path, std::string& 
   for (auto& s : stmts) {
     rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.st, nullptr);
     if (rc != SQLITE_OK) {
+      // A plain error here is a table of another shape: a database that is not ours.
+      const bool foreign = (rc & 0xff) == SQLITE_ERROR || IsUnreadableCode(rc);
       why = std::string("schema: ") + sqlite3_errmsg(db_);
       CloseFile();
-      return existed ? OpenResult::Unreadable : OpenResult::Failed;
+      return existed && foreign ? OpenResult::Unreadable : OpenResult::Failed;
     }
   }
   if (sqlite3_db_readonly(db_, "main") == 1)

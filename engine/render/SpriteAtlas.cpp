@@ -89,7 +89,7 @@ SDL_Surface* RasterShape(const std::string& shape, float p1, float p2, int w, in
   if (shape == "triangle") {
     poly = {{w * 0.5f, 0.f}, {static_cast<float>(w), static_cast<float>(h)}, {0.f, static_cast<float>(h)}};
   } else if (shape == "polygon" || shape == "star") {
-    int n = static_cast<int>(p1);
+    int n = static_cast<int>(std::clamp(std::isfinite(p1) ? p1 : 0.f, -1.f, 65.f));  // clamped before the cast
     bool star = shape == "star";
     if (star) n = std::clamp(n <= 0 ? 5 : n, 2, 64);
     else n = std::clamp(n <= 0 ? 6 : n, 3, 64);
@@ -167,7 +167,7 @@ bool SpriteAtlas::ParseName(const std::string& name, std::string* base, SliceBor
     while (std::getline(ss, part, ',')) {
       char* end = nullptr;
       float f = std::strtof(part.c_str(), &end);
-      if (part.empty() || end == part.c_str() || *end || f < 0) { ok = false; break; }
+      if (part.empty() || end == part.c_str() || *end || !(f >= 0 && f <= 1e6f)) { ok = false; break; }
       v.push_back(f);
     }
     if (v.size() == 1) *border = {v[0], v[0], v[0], v[0]};
@@ -210,7 +210,8 @@ const SpriteAtlas::Source& SpriteAtlas::Resolve(const std::string& base) {
       for (size_t i = 1; i < parts.size() && i <= 2; ++i) {
         char* end = nullptr;
         *params[i - 1] = std::strtof(parts[i].c_str(), &end);
-        numbersOk = numbersOk && end != parts[i].c_str() && !*end;
+        // A shape's numbers must be numbers; each shape clamps them to what it can draw.
+        numbersOk = numbersOk && end != parts[i].c_str() && !*end && std::isfinite(*params[i - 1]);
       }
       if (numbersOk && parts.size() <= 3) {
         if (SDL_Surface* probe = RasterShape(src.shape, src.p1, src.p2, 1, 1)) {
@@ -273,7 +274,7 @@ bool SvgDeclaredSize(const std::string& svg, Vec2* out) {
     if (text.size() > 2 && text.compare(text.size() - 2, 2, "px") == 0) text.resize(text.size() - 2);
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
     *v = std::strtof(text.c_str(), nullptr);
-    return *v > 0;
+    return *v > 0 && *v <= 16384;  // a sprite larger than any screen is a fault in the file
   };
   float w = 0, h = 0;
   if (!attr("width", &w) || !attr("height", &h)) return false;

@@ -403,23 +403,43 @@ class Layouter {
       }
       if (!hasContent) {
         // A word wider than the box: cut it at the last character boundary that still fits
-        // (at least one character per line).
+        // (at least one character per line). The cut is found by galloping then halving over
+        // the boundaries of one line's worth, so a very long word costs about its length, not
+        // its length squared.
         int pos = u;
-        while (pos < we && Width(p, pos, we) > maxW) {
-          std::vector<int> cuts;
-          for (int k = pos + 1; k < we; ++k)
-            if (p.splitBefore[k]) cuts.push_back(k);
-          if (cuts.empty()) break;
-          int lo = 0, hi = static_cast<int>(cuts.size()) - 1, best = cuts[0];
-          while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            if (Width(p, pos, cuts[mid]) <= maxW) {
-              best = cuts[mid];
-              lo = mid + 1;
+        while (pos < we) {
+          std::vector<int> ends;  // boundaries after pos, found as far as needed
+          const auto endAt = [&](size_t i) -> int {
+            for (int k = ends.empty() ? pos + 1 : ends.back() + 1; ends.size() <= i && k <= we; ++k)
+              if (k == we || p.splitBefore[k]) ends.push_back(k);
+            return i < ends.size() ? ends[i] : -1;
+          };
+          constexpr size_t kNone = static_cast<size_t>(-1);
+          size_t good = kNone, bad = kNone;
+          for (size_t i = 0;; i = i * 2 + 1) {
+            int e = endAt(i);
+            if (e < 0) {
+              i = ends.size() - 1;  // past the word: try its end itself
+              if (i == good) break;
+              e = ends[i];
+            }
+            if (Width(p, pos, e) <= maxW) {
+              good = i;
+              if (e == we) break;
             } else {
-              hi = mid - 1;
+              bad = i;
+              break;
             }
           }
+          if (bad == kNone) break;  // the rest of the word fits on this line
+          size_t lo = good == kNone ? 0 : good + 1, hi = bad;  // the answer lies in [lo - 1, hi)
+          while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            if (Width(p, pos, ends[mid]) <= maxW) lo = mid + 1;
+            else hi = mid;
+          }
+          const int best = lo == 0 ? ends[0] : ends[lo - 1];
+          if (best == we) break;  // one character wider than the box: it keeps a line of its own
           lines.emplace_back(pos, best);
           pos = best;
         }

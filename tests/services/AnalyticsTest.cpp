@@ -149,3 +149,23 @@ TEST_F(AnalyticsTest, CraftedCountersSaturateAndTheReportStaysInsideTheRegistry)
   EXPECT_EQ(d.Data_Time_Play[0].id_level, 37);
   DataManager::SetLevelCount(0);
 }
+
+// Links planted in the data folder: the events file, the report and its temporary name all
+// lead outside; nothing outside changes, and the report is still written in the folder.
+TEST_F(AnalyticsTest, LinksInTheDataFolderAreNeverWrittenThrough) {
+  TempDir outside;
+  { std::ofstream(outside.File("victim")) << "precious"; }
+  const std::string victim = outside.File("victim");
+  std::filesystem::create_symlink(victim, dir.File(AnalyticsApp::kEventsFile));
+  std::filesystem::create_symlink(victim, dir.File(std::string(AnalyticsController::kReportFile) + ".tmp"));
+  AnalyticsManager* a = AnalyticsManager::Instance();
+  ASSERT_TRUE(a->WaitForInit());
+  a->Log("StartLevel", "Level", 3);
+  Step();
+  tv::World::Get().SendQuit();
+  std::ifstream in(victim);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "precious");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.File(AnalyticsController::kReportFile)));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.File(AnalyticsController::kReportFile)));
+}

@@ -23,6 +23,18 @@ TEST(ParseUpdateReply, ReadsGoodRepliesAndRefusesMalformedOnes) {
   EXPECT_EQ(r.url_store_ios, "https://i");
   EXPECT_EQ(r.version, 7);
 
+  // Server texts are cut to what the box shows, at a character boundary; links are never cut.
+  std::string longTitle;
+  for (int i = 0; i < 300; ++i) longTitle += "\xd8\xa2";  // a two-byte Persian letter
+  UpdateReply cut;
+  ASSERT_TRUE(ParseUpdateReply(R"({"update": {"title": ")" + longTitle + R"(", "description": ")" +
+                                   std::string(30000, 'w') + R"(", "url_store": "https://a.b/)" +
+                                   std::string(300, 'p') + R"("}})", &cut));
+  EXPECT_EQ(cut.title.size(), kMaxUpdateTitleBytes);
+  EXPECT_EQ(cut.title, longTitle.substr(0, kMaxUpdateTitleBytes));
+  EXPECT_EQ(cut.description.size(), kMaxUpdateDescriptionBytes);
+  EXPECT_EQ(cut.url_store.size(), 312u);
+
   UpdateReply partial;
   ASSERT_TRUE(ParseUpdateReply(R"({"update": {"status": 1, "version": 3.0, "title": null}})", &partial));
   EXPECT_EQ(partial.status, 1);

@@ -51,15 +51,11 @@ TEST_F(DeviceTest, OpenURLAcceptsOnlyCleanWebAndStoreLinks) {
         "data:text/html,<b>x</b>",
         "ftp://example.com/a",
         "https://x.y/a;rm -rf /",
-        "https://a.b/$(id)",
         "https://a.b/`id`",
         "https://a.b/x y",
         "https://a.b/x\ny",
         "https://a.b/x%0Ay",
         "https://a.b/x|sh",
-        "https://a.b/x&y",
-        "http://example.com/a?x=1&y=2",  // '&' is refused outright, even in a query
-        "https://a.b/'q'",
         "https://a.b/\"q\"",
         "https://a.b/a\\b",
         "https://a.b/<x>",
@@ -87,6 +83,11 @@ TEST_F(DeviceTest, OpenURLAcceptsOnlyCleanWebAndStoreLinks) {
         "http://example.com:8080/a/b?x=1",
         "HTTPS://Example.COM/path#top",
         "https://example.com/search?q=caf%C3%A9",
+        // An ordinary store link with a query: the link goes to the opener as one argument,
+        // with no shell, so '&', '$' and quotes inside a well-formed link are harmless.
+        "https://play.example.com/store/apps/details?id=x&hl=en",
+        "https://a.b/$(id)",
+        "MARKET://details?id=x",
         "market://details?id=com.kestrin.tolvary",
     };
     for (const char* url : accepted) EXPECT_TRUE(Device::OpenURL(url)) << url;
@@ -96,6 +97,15 @@ TEST_F(DeviceTest, OpenURLAcceptsOnlyCleanWebAndStoreLinks) {
 
     Device::SetURLOpener([](const std::string&) { return false; });
     EXPECT_FALSE(Device::OpenURL("https://example.com")) << "the opener's failure is reported";
+
+    // The default opener knows a store link in any case: it is noted, not handed to the desktop.
+    std::vector<std::string> lines;
+    const int sink = tv::Log::AddSink([&](const std::string& l) { lines.push_back(l); });
+    Device::SetURLOpener(nullptr);
+    EXPECT_TRUE(Device::OpenURL("MARKET://details?id=x"));
+    tv::Log::RemoveSink(sink);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("store link"), std::string::npos) << lines.back();
 }
 
 TEST_F(DeviceTest, DeviceIdIsAStableHashOfTheMachineId) {

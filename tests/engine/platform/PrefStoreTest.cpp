@@ -157,6 +157,38 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideAndKept) {
   }
 }
 
+// A store that cannot be opened for a reason other than damage (here: a folder in its place, and
+// a link to a file outside the data folder) is left exactly as it is, and the game runs on
+// defaults in memory; nothing is written through the link.
+TEST_F(PrefStoreTest, AStoreThatCannotBeOpenedIsLeftAloneAndNeverFollowedThroughALink) {
+  struct Case {
+    const char* what;
+    void (*plant)(TempDir& data, TempDir& outside);
+  };
+  const Case cases[] = {
+      {"a folder where the file should be",
+       [](TempDir& d, TempDir&) { std::filesystem::create_directory(d.File("prefs.db")); }},
+      {"a link to a database outside",
+       [](TempDir& d, TempDir& o) {
+         { std::ofstream(o.File("victim.db"), std::ios::binary) << "precious"; }
+         std::filesystem::create_symlink(o.File("victim.db"), d.File("prefs.db"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir d, outside;
+    c.plant(d, outside);
+    log.clear();
+    EXPECT_FALSE(store.Open(d.path()));
+    store.SetInt("k", 5, true);
+    EXPECT_EQ(store.GetInt("k"), 5);  // in memory
+    for (auto& e : std::filesystem::directory_iterator(d.path()))
+      EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
+    if (std::filesystem::exists(outside.File("victim.db"))) EXPECT_EQ(ReadFile(outside.File("victim.db")), "precious");
+    store.Close();
+  }
+}
+
 TEST_F(PrefStoreTest, WithoutAUsableFolderTheStoreRunsInMemory) {
   { std::ofstream(dir.File("blocker")) << "a file, not a folder"; }
   EXPECT_FALSE(store.Open(dir.File("blocker") + "/sub"));

@@ -177,6 +177,17 @@ TEST(LineBreak, WordLongerThanTheBoxIsSplit) {
   EXPECT_EQ(rebuilt, word + " now");
   // A box narrower than one letter still makes progress, one letter per line.
   EXPECT_EQ(LayoutText("abc", st, 1, 0).lines.size(), 3u);
+  // A very long word (a crafted server text) is cut into full lines with nothing lost.
+  std::string huge;
+  for (int i = 0; i < 3000; ++i) huge += "abcdefghij";
+  const auto big = LayoutText(huge, st, 600, 0);
+  std::string all;
+  for (size_t i = 0; i < big.lines.size(); ++i) {
+    EXPECT_LE(big.lines[i].width, 600.f);
+    if (i + 1 < big.lines.size()) EXPECT_GT(big.lines[i].width, 500.f) << i;
+    all += big.lines[i].text;
+  }
+  EXPECT_EQ(all, huge);
 }
 
 // ---- bidi -------------------------------------------------------------------------------------
