@@ -10,12 +10,15 @@ void Level_MatchSticks_3::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
 }
 
+void Level_MatchSticks_3::WrongAnswer() {
+  if (*turning_) return;
+  BaseLevel::WrongAnswer();
+}
+
 void Level_MatchSticks_3::OnClickDone() {
   if (*turning_ || IsSolved() || HasRestartPending() || !tfDone) return;
   *turning_ = true;
   tv::Tweens::RotateZ(tfDone.get(), -90, kTurnSeconds).OnComplete([this] { RightAnswer(); });
 }
 
-TOLVARY_COMPONENT(Level_MatchSticks_3, BaseLevel,
-    .Field("tfDone", &Level_MatchSticks_3::tfDone)
-    .Method("OnClickDone", &Level_MatchSticks_3::OnClickDone));
+TOLVARY_COMPONENT(Level_MatchSticks_3, BaseLevel, TV_FIELDS(tfDone) TV_METHODS(OnClickDone));

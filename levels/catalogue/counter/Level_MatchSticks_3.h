@@ -14,6 +14,9 @@ class Level_MatchSticks_3 : public BaseLevel {
   tv::Ref<tv::Transform> tfDone;
 
   void OnFirstFrame() override;
+  // Once Done has been pressed the answer is given: a match moved while the board turns is
+  // not wrong any more (it would start the level again under the win).
+  void WrongAnswer() override;
   void OnClickDone();
   bool turning() const { return turning_.value; }
 
