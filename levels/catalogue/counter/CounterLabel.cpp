@@ -25,7 +25,4 @@ void CounterLabel::Refresh() {
   if (t) t->SetText(ForLanguage(text, leftToRight));
 }
 
-TOLVARY_COMPONENT(CounterLabel, LocalizeBehaviour,
-    .Field("text", &CounterLabel::text)
-    .Field("txtText", &CounterLabel::txtText)
-    .Field("leftToRight", &CounterLabel::leftToRight));
+TOLVARY_COMPONENT(CounterLabel, LocalizeBehaviour, TV_FIELDS(text, txtText, leftToRight));

@@ -41,11 +41,5 @@ void CounterLevel::OnClickOK() {
   else WrongAnswer();
 }
 
-TOLVARY_COMPONENT(CounterLevel, BaseLevel,
-    .Field("btOK", &CounterLevel::btOK)
-    .Field("btNext", &CounterLevel::btNext)
-    .Field("btPre", &CounterLevel::btPre)
-    .Field("txtNumber", &CounterLevel::txtNumber)
-    .Method("OnClickNext", &CounterLevel::OnClickNext)
-    .Method("OnClickPrevious", &CounterLevel::OnClickPrevious)
-    .Method("OnClickOK", &CounterLevel::OnClickOK));
+TOLVARY_COMPONENT(CounterLevel, BaseLevel, TV_FIELDS(btOK, btNext, btPre, txtNumber)
+    TV_METHODS(OnClickNext, OnClickPrevious, OnClickOK));

@@ -18,8 +18,4 @@ void Level_KillMonster_3::BtnDone() {
   }
 }
 
-TOLVARY_COMPONENT(Level_KillMonster_3, BaseLevel,
-    .Field("viewBoss", &Level_KillMonster_3::viewBoss)
-    .Field("spBoss", &Level_KillMonster_3::spBoss)
-    .Field("hearts", &Level_KillMonster_3::hearts)
-    .Method("BtnDone", &Level_KillMonster_3::BtnDone));
+TOLVARY_COMPONENT(Level_KillMonster_3, BaseLevel, TV_FIELDS(viewBoss, spBoss, hearts) TV_METHODS(BtnDone));

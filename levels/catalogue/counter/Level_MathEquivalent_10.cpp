@@ -48,13 +48,5 @@ void Level_MathEquivalent_10::OnClickOK() {
   else WrongAnswer();
 }
 
-TOLVARY_COMPONENT(Level_MathEquivalent_10, BaseLevel,
-    .Field("btOK", &Level_MathEquivalent_10::btOK)
-    .Field("txtAnswer", &Level_MathEquivalent_10::txtAnswer)
-    .Field("btNext", &Level_MathEquivalent_10::btNext)
-    .Field("btPre", &Level_MathEquivalent_10::btPre)
-    .Field("btClear", &Level_MathEquivalent_10::btClear)
-    .Method("NextAmswer", &Level_MathEquivalent_10::NextAmswer)
-    .Method("BackAmswer", &Level_MathEquivalent_10::BackAmswer)
-    .Method("CheckClear", &Level_MathEquivalent_10::CheckClear)
-    .Method("OnClickOK", &Level_MathEquivalent_10::OnClickOK));
+TOLVARY_COMPONENT(Level_MathEquivalent_10, BaseLevel, TV_FIELDS(btOK, txtAnswer, btNext, btPre, btClear)
+    TV_METHODS(NextAmswer, BackAmswer, CheckClear, OnClickOK));

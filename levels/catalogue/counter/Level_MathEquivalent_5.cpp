@@ -11,6 +11,4 @@ int Level_MathEquivalent_5::ExpectedFor(const std::string& language) const {
 
 void Level_MathEquivalent_5::ChooseAnswer() { resultAnswer = ExpectedFor(Localization::language()); }
 
-TOLVARY_COMPONENT(Level_MathEquivalent_5, CounterLevel,
-    .Field("answers", &Level_MathEquivalent_5::answers)
-    .Field("answerPersian", &Level_MathEquivalent_5::answerPersian));
+TOLVARY_COMPONENT(Level_MathEquivalent_5, CounterLevel, TV_FIELDS(answers, answerPersian));

@@ -12,7 +12,7 @@ struct LanguageAnswer {
   LanguageName language = LanguageName::English;
   int number = 0;
 };
-TOLVARY_STRUCT(LanguageAnswer, .Field("language", &LanguageAnswer::language).Field("number", &LanguageAnswer::number));
+TOLVARY_STRUCT(LanguageAnswer, TV_FIELDS(language, number));
 
 class Level_MathEquivalent_5 : public CounterLevel {
  public:

@@ -58,11 +58,5 @@ void Level_MathEquivalent_8::RightAnswer() {
   BaseLevel::RightAnswer();
 }
 
-TOLVARY_COMPONENT(Level_MathEquivalent_8, BaseLevel,
-    .Field("btX", &Level_MathEquivalent_8::btX)
-    .Field("successImg", &Level_MathEquivalent_8::successImg)
-    .Field("theTextInput", &Level_MathEquivalent_8::theTextInput)
-    .Field("keypad", &Level_MathEquivalent_8::keypad)
-    .Method("OnClickNumber", &Level_MathEquivalent_8::OnClickNumber)
-    .Method("OnClickOK", &Level_MathEquivalent_8::OnClickOK)
-    .Method("OnClickX", &Level_MathEquivalent_8::OnClickX));
+TOLVARY_COMPONENT(Level_MathEquivalent_8, BaseLevel, TV_FIELDS(btX, successImg, theTextInput, keypad)
+    TV_METHODS(OnClickNumber, OnClickOK, OnClickX));

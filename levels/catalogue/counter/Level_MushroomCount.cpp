@@ -44,9 +44,5 @@ void Level_MushroomCount::OnClickCloud() {
   }
 }
 
-TOLVARY_COMPONENT(Level_MushroomCount, CounterLevel,
-    .Field("mushroom", &Level_MushroomCount::mushroom)
-    .Field("cloud", &Level_MushroomCount::cloud)
-    .Field("imgThemeRain", &Level_MushroomCount::imgThemeRain)
-    .Field("sprCloud", &Level_MushroomCount::sprCloud)
-    .Method("OnClickCloud", &Level_MushroomCount::OnClickCloud));
+TOLVARY_COMPONENT(Level_MushroomCount, CounterLevel, TV_FIELDS(mushroom, cloud, imgThemeRain, sprCloud)
+    TV_METHODS(OnClickCloud));

@@ -26,11 +26,5 @@ void Level_NoSmoking::CheckAnswer() {
   if (*numberClick >= *resultAnswer) RightAnswer();
 }
 
-TOLVARY_COMPONENT(Level_NoSmoking, BaseLevel,
-    .Field("no1", &Level_NoSmoking::no1)
-    .Field("no2", &Level_NoSmoking::no2)
-    .Field("no3", &Level_NoSmoking::no3)
-    .Field("checkBtn", &Level_NoSmoking::checkBtn)
-    .Field("cigarette", &Level_NoSmoking::cigarette)
-    .Field("clicks", &Level_NoSmoking::clicks)
-    .Method("CheckAnswer", &Level_NoSmoking::CheckAnswer));
+TOLVARY_COMPONENT(Level_NoSmoking, BaseLevel, TV_FIELDS(no1, no2, no3, checkBtn, cigarette, clicks)
+    TV_METHODS(CheckAnswer));

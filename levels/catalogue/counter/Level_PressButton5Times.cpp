@@ -63,9 +63,5 @@ void Level_PressButton5Times::EndDrag() {
   if (d.SqrLength() < kSnapDistance * kSnapDistance) CoverButton();
 }
 
-TOLVARY_COMPONENT(Level_PressButton5Times, BaseLevel,
-    .Field("theButton", &Level_PressButton5Times::theButton)
-    .Field("theYellowButton", &Level_PressButton5Times::theYellowButton)
-    .Field("theText", &Level_PressButton5Times::theText)
-    .Method("OnClick", &Level_PressButton5Times::OnClick)
-    .Method("EndDrag", &Level_PressButton5Times::EndDrag));
+TOLVARY_COMPONENT(Level_PressButton5Times, BaseLevel, TV_FIELDS(theButton, theYellowButton, theText)
+    TV_METHODS(OnClick, EndDrag));

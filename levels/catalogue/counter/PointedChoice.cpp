@@ -38,15 +38,6 @@ void Level_LongestThing::CheckShakeTrigger() {
 
 TOLVARY_COMPONENT(PointedChoice, BaseLevel);
 TOLVARY_COMPONENT(Level_LargestNumber, PointedChoice,
-    .Field("number200", &Level_LargestNumber::number200)
-    .Field("number100", &Level_LargestNumber::number100)
-    .Field("number999", &Level_LargestNumber::number999)
-    .Field("number50", &Level_LargestNumber::number50)
-    .Field("number1", &Level_LargestNumber::number1)
-    .Field("number7", &Level_LargestNumber::number7));
-TOLVARY_COMPONENT(Level_LongestThing, PointedChoice,
-    .Field("theBelt", &Level_LongestThing::theBelt)
-    .Field("theSnake", &Level_LongestThing::theSnake)
-    .Field("theContainer", &Level_LongestThing::theContainer)
-    .Field("theBridge", &Level_LongestThing::theBridge)
-    .Method("CheckShakeTrigger", &Level_LongestThing::CheckShakeTrigger));
+    TV_FIELDS(number200, number100, number999, number50, number1, number7));
+TOLVARY_COMPONENT(Level_LongestThing, PointedChoice, TV_FIELDS(theBelt, theSnake, theContainer, theBridge)
+    TV_METHODS(CheckShakeTrigger));

@@ -36,11 +36,7 @@ void Level_RateGame_3::OnFirstFrame() {
     if (t) t->onValueChanged.AddListener(std::function<void()>([this] { RightAnswer(); }));
 }
 
-TOLVARY_COMPONENT(RateLevel, BaseLevel, .Field("thanks", &RateLevel::thanks));
-TOLVARY_COMPONENT(Level_RateGame_1, RateLevel,
-    .Field("veryGood", &Level_RateGame_1::veryGood)
-    .Field("veryCool", &Level_RateGame_1::veryCool)
-    .Field("goodGood", &Level_RateGame_1::goodGood)
-    .Field("betterThan", &Level_RateGame_1::betterThan));
-TOLVARY_COMPONENT(Level_RateGame_2, RateLevel, .Field("emojjis", &Level_RateGame_2::emojjis));
-TOLVARY_COMPONENT(Level_RateGame_3, RateLevel, .Field("toggles", &Level_RateGame_3::toggles));
+TOLVARY_COMPONENT(RateLevel, BaseLevel, TV_FIELDS(thanks));
+TOLVARY_COMPONENT(Level_RateGame_1, RateLevel, TV_FIELDS(veryGood, veryCool, goodGood, betterThan));
+TOLVARY_COMPONENT(Level_RateGame_2, RateLevel, TV_FIELDS(emojjis));
+TOLVARY_COMPONENT(Level_RateGame_3, RateLevel, TV_FIELDS(toggles));
