@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -65,7 +66,17 @@ int main(int argc, char** argv) {
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  std::signal(SIGHUP, OnSignal);  // the terminal went away: save and quit like SIGTERM
+  std::signal(SIGHUP, OnSignal);
+  // Fault testing from outside: TOLVARY_STOP_AT_COMMIT=N kills the game just before its N-th
+  // store commit (N:after, just after it), the way a phone kills an app at any moment.
+  if (const char* at = std::getenv("TOLVARY_STOP_AT_COMMIT")) {
+    const int n = std::atoi(at);
+    const bool after = std::strstr(at, ":after") != nullptr;
+    if (n > 0)
+      tv::PrefStore::SetCommitHook([n, after](int commit, bool committed) {
+        if (commit == n && committed == after) std::raise(SIGKILL);
+      });
+  }  // the terminal went away: save and quit like SIGTERM
   // Past a file-size limit a write fails (the store then keeps the values in memory) instead
   // of killing the game with everything unsaved.
   std::signal(SIGXFSZ, SIG_IGN);

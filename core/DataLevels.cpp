@@ -34,6 +34,13 @@ bool IsInt(const Json& j) { return j.is_number_integer(); }
 
 }  // namespace
 
+std::string QuestionMismatch(const DataLevel& row, int templateIDQuestion) {
+  if (templateIDQuestion == 0 || templateIDQuestion == row.IDQuestion) return {};
+  return "Levels/" + row.PrefabName + ": the template carries IDQuestion " + std::to_string(templateIDQuestion) +
+         " but its registry row (ID " + std::to_string(row.ID) + ") says " + std::to_string(row.IDQuestion) +
+         ": a level's question id is written only in its row";
+}
+
 const DataLevel* DataLevels::GetLevel(int ID) const {
   for (const DataLevel& row : lsLevel)
     if (row.ID == ID) return &row;
@@ -79,12 +86,14 @@ bool DataLevels::LoadJson(const std::string& text, const std::string& source, st
       }
     }
     if (r.contains("IDQuestion")) {
-      if (!IsInt(r["IDQuestion"]) || r["IDQuestion"].get<int>() < 0) {
-        errs.push_back(where + ": \"IDQuestion\" must be a non-negative integer");
+      if (!IsInt(r["IDQuestion"]) || r["IDQuestion"].get<int>() < 1) {
+        errs.push_back(where + ": \"IDQuestion\" must be a positive integer");
         ok = false;
       } else {
         row.IDQuestion = r["IDQuestion"].get<int>();
       }
+    } else {
+      row.IDQuestion = row.ID;
     }
     if (!ok) continue;
     if (!ids.insert(row.ID).second) { errs.push_back(where + ": ID " + std::to_string(row.ID) + " is listed twice"); continue; }

@@ -4,8 +4,10 @@
 //     "gameConfig": { "hintStart": 2, "lsDailyRewardWood": [1, 1, 2, 1, 2, 2, 3] } }
 //
 // IDs run 1 to the number of rows (in any order); PrefabName names a template under
-// "Levels/". IDQuestion is optional: when given it replaces the template's own IDQuestion,
-// so one template can serve several level numbers with different texts.
+// "Levels/". The row is the one place a level's number and question id are written:
+// IDQuestion (which texts the level shows: "ques_level_N"...) is optional and is the ID when
+// left out; give it only when it differs, so one template can serve several level numbers
+// with different texts. Level templates carry no IDQuestion (see QuestionMismatch).
 #pragma once
 #include <string>
 #include <vector>
@@ -13,8 +15,12 @@
 struct DataLevel {
   int ID = 0;
   std::string PrefabName;
-  int IDQuestion = 0;  // 0: keep the template's
+  int IDQuestion = 0;  // the ID when the row gives none
 };
+
+// The load error of a level template that still carries an IDQuestion of its own (non-zero)
+// different from its row's: names the template and the row. Empty when they agree.
+std::string QuestionMismatch(const DataLevel& row, int templateIDQuestion);
 
 class DataLevels {
  public:

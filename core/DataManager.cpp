@@ -82,6 +82,12 @@ void DataManager::AddHint(int value) {
 tv::DateTime DataManager::LastTimeOpenGame() { return GetTickDate(StringHelper::LAST_TIME_OPEN_GAME); }
 void DataManager::SetLastTimeOpenGame(const tv::DateTime& value) {
   SetTickDate(StringHelper::LAST_TIME_OPEN_GAME, value, kFlush);
+  SetInt(StringHelper::LAST_TIME_OPEN_GAME_ZONE, static_cast<int>(value.ToLocalTime().OffsetSeconds()), kFlush);
+}
+int DataManager::LastTimeOpenGameZone(int fallback) {
+  if (!Store().HasKey(StringHelper::LAST_TIME_OPEN_GAME_ZONE)) return fallback;
+  // A zone is at most a day away from UTC.
+  return std::clamp(GetInt(StringHelper::LAST_TIME_OPEN_GAME_ZONE, fallback), -86400, 86400);
 }
 tv::DateTime DataManager::TimeInstallGame() { return GetTickDate(StringHelper::TIME_INSTALL_GAME); }
 void DataManager::SetTimeInstallGame(const tv::DateTime& value) {

@@ -24,7 +24,10 @@ class DataManager {
 
   // Tick dates (flushed); a missing key stores 1970-01-01 00:00:00 UTC and returns it.
   static tv::DateTime LastTimeOpenGame();
+  // Also keeps the zone offset `value` is shown in (its local offset).
   static void SetLastTimeOpenGame(const tv::DateTime& value);
+  // The zone offset in seconds the last time open was counted in; `fallback` when none is kept.
+  static int LastTimeOpenGameZone(int fallback);
   static tv::DateTime TimeInstallGame();
   static void SetTimeInstallGame(const tv::DateTime& value);
 

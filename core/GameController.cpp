@@ -202,6 +202,7 @@ void GameController::UseHint(int value, ReasonUseHint _reasonUseHint) {
     GameHooks::Call(H().showMoreHintPanel, "showMoreHintPanel");
     return;
   }
+  tv::PrefStore::Grant grant;  // the hints spent and what they bought (a skip's unlock) commit together
   DataManager::AddHint(-value);
   GameHooks::Call(H().saveHintLevel, "saveHintLevel", static_cast<int>(_reasonUseHint), value, level->ID);
   if (_reasonUseHint == ReasonUseHint::SkipLevel) {
@@ -217,6 +218,7 @@ void GameController::UseHint(int value, ReasonUseHint _reasonUseHint) {
 }
 
 void GameController::AddHint(int value, Reason _reason) {
+  tv::PrefStore::Grant grant;  // the hints and their analytics counter commit together
   DataManager::AddHint(value);
   if (currentLevel) GameHooks::Call(H().saveAddHint, "saveAddHint", static_cast<int>(_reason), value);
   GameHooks::Call(H().updateUI, "updateUI");
@@ -262,8 +264,14 @@ BaseLevel* GameController::SpawnLevel(int levelId) {
     tv::Destroy(g);
     return nullptr;
   }
+  const std::string mismatch = QuestionMismatch(*row, level->IDQuestion);
+  if (!mismatch.empty()) {
+    tv::Log::Error(Red("[GameController] " + mismatch));
+    tv::Destroy(g);
+    return nullptr;
+  }
   level->ID = row->ID;
-  if (row->IDQuestion > 0) level->IDQuestion = row->IDQuestion;
+  level->IDQuestion = row->IDQuestion;
   currentLevel.Reset(level);
   return level;
 }

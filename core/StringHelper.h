@@ -15,6 +15,8 @@ class StringHelper {
   static constexpr const char* LEVEL_PASSED = "LEVEL_PASSED_";  // + level ID
   static constexpr const char* FIRST_TIME_PLAY_GAME = "frist_time_play_game";
   static constexpr const char* LAST_TIME_OPEN_GAME = "LAST_TIME_OPEN_GAME";
+  // The zone offset (seconds east of UTC) the last daily-reward day was counted in.
+  static constexpr const char* LAST_TIME_OPEN_GAME_ZONE = "LAST_TIME_OPEN_GAME_ZONE";
   static constexpr const char* TIME_INSTALL_GAME = "TIME_INSTALL_GAME";
   static constexpr const char* ONOFF_MUSIC = "ONOFF_MUSIC";
   static constexpr const char* ONOFF_SOUND = "ONOFF_SOUND";

@@ -14,6 +14,8 @@ inline const std::vector<int> kDefaultValues{1, 1, 2, 1, 2, 2, 3};
 bool ShowDailyReward();
 // True when `later` falls on a later local calendar day than `earlier`.
 bool IsLaterDay(const tv::DateTime& earlier, const tv::DateTime& later);
+// The same, with both days counted in one zone (offset in seconds east of UTC).
+bool IsLaterDayInZone(const tv::DateTime& earlier, const tv::DateTime& later, int zoneOffsetSeconds);
 // Hints of card i: the game config's lsDailyRewardWood, else the defaults (0 past the end).
 int ValueOfDay(int index);
 }  // namespace DailyReward

@@ -106,6 +106,7 @@ void BGController::OnClickWatchVideo() {
 void BGController::OnVideoWatched() {
   const DataBG* d = data.At(indexBGSelect);
   if (!d || d->isUnlocked()) return;
+  tv::PrefStore::Grant grant;  // one commit for the whole grant
   const int watched = d->numVideoWatch() + 1;
   d->SetNumVideoWatch(watched);
   if (watched >= d->numVideo) d->SetUnlocked();

@@ -1,4 +1,5 @@
 #include "rewards/RewardRandom.h"
+#include "engine/platform/PrefStore.h"
 #include "ui/CongratulationPanel.h"
 
 #include <algorithm>
@@ -111,6 +112,7 @@ void CongratulationPanel::SetUpShare() {
       tv::Ref<CongratulationPanel> self(this);
       shareBtn->onClick.AddListener(std::function<void()>([self] {
         Share([self] {
+          tv::PrefStore::Grant grant;  // one commit for the whole grant
           GrantHints(1);
           if (self) SetShown(self->shareBtn.get(), false);
           DataManager::SetTimeLastShareAddHint(tv::Clock::Now());

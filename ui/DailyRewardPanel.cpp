@@ -1,4 +1,5 @@
 #include "ui/DailyRewardPanel.h"
+#include "engine/platform/PrefStore.h"
 
 #include "core/DataManager.h"
 #include "core/GameController.h"
@@ -59,12 +60,15 @@ void RewardItem::UpdateUI() {
 
 int DailyRewardItem::Grant(int amount) {
   if (state != StateRewardItem::CAN_CLAIM || !DataManager::CanClaimDailyRewardToday()) return 0;
-  if (GameController* gc = GameController::Instance()) gc->AddHint(amount, Reason::DailyReward);
-  else DataManager::AddHint(amount);
+  {
+    tv::PrefStore::Grant grant;  // one commit for the whole grant
+    if (GameController* gc = GameController::Instance()) gc->AddHint(amount, Reason::DailyReward);
+    else DataManager::AddHint(amount);
+    DataManager::SetDailyRewardID(ID);
+    DataManager::SetCanClaimDailyRewardToday(false);
+  }
   state = StateRewardItem::CLAIMED;
   UpdateUI();
-  DataManager::SetDailyRewardID(ID);
-  DataManager::SetCanClaimDailyRewardToday(false);
   Events::PostEvent(EventID::CLAIM_DAILY_REWARD);
   if (RewardReceivedBox* box = RewardReceivedBox::Setup()) box->ShowByWatchVideo(amount);
   return amount;

@@ -1,4 +1,5 @@
 #include "ui/HomeScene.h"
+#include "engine/platform/PrefStore.h"
 
 #include <cstdio>
 
@@ -397,6 +398,7 @@ void HomeScene::ShareButtonChooseLevel() {
 }
 
 void HomeScene::ShareReward() {
+  tv::PrefStore::Grant grant;  // one commit for the whole grant
   DataManager::AddHint(1);
   if (showRewardReceived) {
     showRewardReceived(1);

@@ -1,4 +1,5 @@
 #include "ui/MoreHintPanel.h"
+#include "engine/platform/PrefStore.h"
 
 #include "core/DataManager.h"
 #include "core/PathPrefabs.h"
@@ -33,6 +34,7 @@ void MoreHintPanel::OnStart() {
     HomeScene* home = HomeScene::Instance();
     if (!home) return;
     home->OnClickShare([self] {
+      tv::PrefStore::Grant grant;  // one commit for the whole grant
       GrantHints(1);
       if (self && self->shareBtn) self->shareBtn->gameObject()->SetActive(false);
       DataManager::SetTimeLastShareAddHint(tv::Clock::Now());

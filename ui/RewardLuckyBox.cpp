@@ -1,4 +1,5 @@
 #include "rewards/RewardRandom.h"
+#include "engine/platform/PrefStore.h"
 #include "ui/RewardLuckyBox.h"
 
 #include "core/DataManager.h"
@@ -57,6 +58,7 @@ void RewardLuckyBox::ShowClaim() {
 void RewardLuckyBox::OnClickClaim() {
   if (IsClosing()) return;
   CloseCurrentBox();
+  tv::PrefStore::Grant grant;  // one commit for the whole grant
   GrantHints(1);
   if (actionClaim) actionClaim();
 }
@@ -79,6 +81,7 @@ void RewardLuckyBox::OnClickWatchVideo() {
   tv::Ref<RewardLuckyBox> self(this);
   RewardServices::ShowRewarded(
       [self] {
+        tv::PrefStore::Grant grant;  // one commit for the whole grant
         if (self) self->CloseCurrentBox();
         tv::Log::Info("Claim watch ad");
         GrantHints(DrawVideoHints());

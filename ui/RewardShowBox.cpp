@@ -1,4 +1,5 @@
 #include "ui/RewardShowBox.h"
+#include "engine/platform/PrefStore.h"
 
 #include "core/PathPrefabs.h"
 #include "engine/core/TypeRegistry.h"
@@ -28,6 +29,7 @@ void RewardShowBox::Show(int value, std::function<void()> done) {
 void RewardShowBox::ClaimNow() {
   if (IsClosing()) return;
   CloseCurrentBox();
+  tv::PrefStore::Grant grant;  // one commit for the whole grant
   GrantHints(valueReward);
   if (actionClaimDone) actionClaimDone();
 }
@@ -38,6 +40,7 @@ void RewardShowBox::ClaimVideo() {
   RewardServices::ShowRewarded(
       [self] {
         if (!self) return;
+        tv::PrefStore::Grant grant;  // one commit for the whole grant
         self->CloseCurrentBox();
         self->valueReward *= 2;
         GrantHints(self->valueReward);

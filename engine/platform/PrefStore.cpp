@@ -30,6 +30,11 @@ bool IsUnreadableCode(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+std::function<void(int, bool)>& CommitHook() {
+  static auto* hook = new std::function<void(int, bool)>();
+  return *hook;
+}
+
 std::string Timestamp() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
@@ -278,10 +283,13 @@ bool PrefStore::SaveLocked() {
       break;
     }
   }
+  const int commit = ++commits_;
+  if (ok && CommitHook()) CommitHook()(commit, false);
   if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     Log::Error(std::string("[PrefStore] save failed: ") + sqlite3_errmsg(db_));
     ok = false;
   }
+  if (ok && CommitHook()) CommitHook()(commit, true);
   if (!ok) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;  // the writes stay waiting in memory
@@ -293,8 +301,26 @@ bool PrefStore::SaveLocked() {
 void PrefStore::Put(const std::string& key, Value v, bool flush) {
   std::lock_guard<std::mutex> lock(mu_);
   pending_[key] = std::move(v);
-  if (flush) SaveLocked();
+  if (!flush) return;
+  if (grantDepth_ > 0) flushWanted_ = true;  // with the rest of the grant
+  else SaveLocked();
 }
+
+PrefStore::Grant::Grant() {
+  PrefStore& s = Instance();
+  std::lock_guard<std::mutex> lock(s.mu_);
+  ++s.grantDepth_;
+}
+
+PrefStore::Grant::~Grant() {
+  PrefStore& s = Instance();
+  std::lock_guard<std::mutex> lock(s.mu_);
+  if (--s.grantDepth_ > 0 || !s.flushWanted_) return;
+  s.flushWanted_ = false;
+  s.SaveLocked();
+}
+
+void PrefStore::SetCommitHook(std::function<void(int commit, bool committed)> hook) { CommitHook() = std::move(hook); }
 
 int32_t PrefStore::GetInt(const std::string& key, int32_t def) {
   std::lock_guard<std::mutex> lock(mu_);

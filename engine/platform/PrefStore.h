@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -58,6 +59,20 @@ class PrefStore {
   void Save();
   bool HasUnsavedChanges() const;
 
+  // A grant that writes several keys (hints and the card claimed, the bar emptied, ...) holds a
+  // Grant while it writes: the flushed writes made meanwhile commit together when the last
+  // Grant ends, so a kill at any moment leaves the whole grant or none of it. Grants nest.
+  class Grant {
+   public:
+    Grant();
+    ~Grant();
+    Grant(const Grant&) = delete;
+    Grant& operator=(const Grant&) = delete;
+  };
+  // Called with the commit's number (1, 2, ...) just before and just after each commit
+  // (`committed` false, then true): the fault tests stop the process there.
+  static void SetCommitHook(std::function<void(int commit, bool committed)> hook);
+
  private:
   enum class Type : int { Int = 0, Float = 1, String = 2 };
   struct Value {
@@ -77,6 +92,9 @@ class PrefStore {
   bool MoveAside(const std::string& path, std::string& movedTo);
 
   mutable std::mutex mu_;
+  int grantDepth_ = 0;        // open Grant scopes
+  bool flushWanted_ = false;  // a flushed write waits for the last Grant to end
+  int commits_ = 0;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* put_ = nullptr;

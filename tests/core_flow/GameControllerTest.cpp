@@ -3,6 +3,10 @@
 #include "FlowFixture.h"
 #include "core/StringHelper.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+
+#include <filesystem>
+#include <fstream>
 
 using GameFlowTest = FlowTest;
 
@@ -215,4 +219,45 @@ TEST_F(GameFlowTest, AdoptsALevelPlacedInTheSceneWhenNotSpawning) {
   Frames(2);
   EXPECT_EQ(Level(), placed->GetComponent<BaseLevel>());
   EXPECT_EQ(roots.levelParent->childCount(), 1);
+}
+
+// The registry row is the one place a level's question id is written: a row without one plays
+// its own number, and a template that still carries a different one does not start.
+TEST_F(GameFlowTest, TheQuestionIdComesFromTheRegistryRowOnly) {
+  GameController* gc = Boot(1);
+  const std::string content = tv::ContentRoot();
+  TempDir other;
+  std::filesystem::create_directories(other.File("Levels"));
+  std::filesystem::copy_file(content + "/Levels/Level_Sample.json", other.File("Levels/Level_Sample.json"));
+  tv::Json carrying = tv::Json::parse(std::ifstream(content + "/Levels/Level_Sample.json"));
+  carrying["components"][0]["IDQuestion"] = 7;
+  std::ofstream(other.File("Levels/Level_Carrying.json")) << carrying.dump();
+  tv::SetContentRoot(other.path());
+  tv::Templates::ClearCache();
+
+  std::vector<std::string> errors;
+  ASSERT_TRUE(gc->dataContains->dataLevels.LoadJson(R"({"levels": [
+      {"ID": 1, "PrefabName": "Level_Sample"}, {"ID": 2, "PrefabName": "Level_Sample", "IDQuestion": 5},
+      {"ID": 3, "PrefabName": "Level_Carrying", "IDQuestion": 7}, {"ID": 4, "PrefabName": "Level_Carrying"}]})",
+                                                    "test", &errors));
+  gc->HackLevel();
+  struct Case { int level; int question; };
+  for (Case c : {Case{1, 1}, Case{2, 5}, Case{3, 7}, Case{4, 0}}) {
+    gc->StartLevel(c.level);
+    Frames();
+    if (c.question == 0) {
+      EXPECT_EQ(Level(), nullptr) << "level " << c.level << " must not start";
+    } else {
+      ASSERT_NE(Level(), nullptr) << c.level;
+      EXPECT_EQ(Level()->ID, c.level);
+      EXPECT_EQ(Level()->IDQuestion, c.question);
+    }
+  }
+  EXPECT_EQ(LogCount(StringHelper::StringColor(
+                "[GameController] Levels/Level_Carrying: the template carries IDQuestion 7 but its registry row "
+                "(ID 4) says 4: a level's question id is written only in its row",
+                ColorString::red)),
+            1);
+  tv::Templates::ClearCache();
+  tv::SetContentRoot(content);
 }

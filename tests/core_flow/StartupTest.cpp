@@ -74,6 +74,7 @@ TEST_F(StartupTest, RegistryErrorsAreClear) {
       {"{\"levels\": [{\"ID\": 1, \"PrefabName\": \"A\"}, {\"ID\": 1, \"PrefabName\": \"B\"}]}", "listed twice"},
       {"{\"levels\": [{\"ID\": 1, \"PrefabName\": \"../x\"}]}", "plain name"},
       {"{\"levels\": [{\"ID\": 1, \"PrefabName\": \"A\", \"Prefab\": 1}]}", "unknown field 'Prefab'"},
+      {"{\"levels\": [{\"ID\": 1, \"PrefabName\": \"A\", \"IDQuestion\": 0}]}", "\"IDQuestion\" must be a positive"},
   };
   for (const Case& c : cases) {
     DataLevels levels;
@@ -106,7 +107,12 @@ TEST_F(StartupTest, ShippedRegistryIsCompleteAndEveryTemplateIsALevel) {
                                                                               << (errs.empty() ? "" : errs[0]);
     tv::GameObject* g = tv::Templates::Instantiate("Levels/" + row->PrefabName);
     ASSERT_NE(g, nullptr);
-    EXPECT_NE(g->GetComponent<BaseLevel>(), nullptr) << row->PrefabName;
+    BaseLevel* level = g->GetComponent<BaseLevel>();
+    EXPECT_NE(level, nullptr) << row->PrefabName;
+    // The row is the one place the question id is written.
+    if (level) {
+      EXPECT_EQ(level->IDQuestion, 0) << row->PrefabName << " carries an IDQuestion: leave it to the row";
+    }
     tv::Destroy(g);
     Frames();
   }

@@ -40,6 +40,23 @@ TEST_F(DailyTest, OncePerCalendarDayAndTheYearTurnCounts) {
   EXPECT_EQ(DataManager::DailyRewardID(), 1);
 }
 
+// Moving the device to a zone where it is already tomorrow makes no new day: days are counted
+// in the zone of the last claim.
+TEST_F(DailyTest, AnotherTimeZoneMakesNoNewDay) {
+  ScopedTimeZone london("UTC0");
+  Boot();
+  At(2024, 6, 3, 22);
+  ASSERT_TRUE(DailyReward::ShowDailyReward());
+  CloseAll();
+  {
+    ScopedTimeZone tokyo("JST-9");  // 07:00 on 4 June there
+    EXPECT_FALSE(DailyReward::ShowDailyReward());
+  }
+  At(2024, 6, 4, 0);  // midnight in the zone of the claim
+  tv::Clock::Advance(60);
+  EXPECT_TRUE(DailyReward::ShowDailyReward());
+}
+
 TEST_F(DailyTest, TheCycleRunsSevenCardsThenStartsAgain) {
   Boot();
   const int values[7] = {1, 1, 2, 1, 2, 2, 3};

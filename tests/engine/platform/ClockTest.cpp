@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/core/TempDir.h"
 #include "engine/platform/PrefStore.h"
 
@@ -19,24 +21,31 @@ class ClockTest : public ::testing::Test {
     Clock::ResetForTest();
     Clock::SetWallClockSourceForTest([this] { return wall; });
     Clock::SetMonotonicSourceForTest([this] { return monoNs; });
+    Clock::SetBootIdSourceForTest([this] { return bootId; });
   }
   void TearDown() override {
     Clock::ClearTest();
     Clock::ResetForTest();
     tv::PrefStore::Instance().Close();
   }
-  // A new start of the game: the store is reopened and nothing is left in memory.
+  // A new start of the game after a reboot: the store is reopened and nothing is left in memory.
   void RestartGame() {
+    bootId += "+";
+    monoNs = 5'000'000'000;  // the monotonic clock restarts with the machine
+    StartAgainSameBoot();
+  }
+  // The game quit and started again, the machine still running.
+  void StartAgainSameBoot() {
     tv::PrefStore::Instance().Close();
     ASSERT_TRUE(tv::PrefStore::Instance().Open(dir.path()));
     Clock::ResetForTest();
-    monoNs = 5'000'000'000;  // the monotonic clock restarts with the machine
   }
 
   TempDir dir;
   const DateTime t0 = DateTime::FromCivil(2024, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc);
   DateTime wall = t0;
   int64_t monoNs = 1'000'000'000;
+  std::string bootId = "boot-1";
 };
 
 constexpr int64_t kSecond = 1'000'000'000;
@@ -73,6 +82,31 @@ TEST_F(ClockTest, SettingTheWallClockBackDoesNotMoveNowBack) {
   wall = t0.AddDays(3);
   RestartGame();
   EXPECT_EQ(Clock::UtcNow(), t0.AddDays(3));
+}
+
+// Winding the device clock between starts (five "days" in a real minute) moves nothing while the
+// machine keeps running; only a reboot reads the wall clock again, and even then never back.
+TEST_F(ClockTest, WithinOneBootStartsRunOnTheBootTimeClockWhateverTheWallClockSays) {
+  EXPECT_EQ(Clock::UtcNow(), t0);
+  monoNs += 10 * kSecond;
+  EXPECT_EQ(Clock::UtcNow(), t0.AddSeconds(10));
+  for (int day = 1; day <= 5; ++day) {
+    SCOPED_TRACE(day);
+    wall = t0.AddDays(day);  // the player sets the clock a day on, then starts the game again
+    monoNs += 12 * kSecond;
+    StartAgainSameBoot();
+    EXPECT_EQ(Clock::UtcNow(), t0.AddSeconds(10 + 12 * day));
+  }
+  wall = t0.AddDays(-3);
+  monoNs += kSecond;
+  StartAgainSameBoot();
+  EXPECT_EQ(Clock::UtcNow(), t0.AddSeconds(71));
+
+  RestartGame();  // a reboot: the wall clock counts again, forward only
+  EXPECT_EQ(Clock::UtcNow(), t0.AddSeconds(71));
+  wall = t0.AddDays(2);
+  RestartGame();
+  EXPECT_EQ(Clock::UtcNow(), t0.AddDays(2));
 }
 
 TEST_F(ClockTest, ManualClockIsExactAndAdvancesByHand) {
