@@ -6,10 +6,7 @@
 
 void Level_MathEquivalent_10::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
-  tap::Wire(btOK.get(), [this] { OnClickOK(); });
-  tap::Wire(btNext.get(), [this] { NextAmswer(); });
-  tap::Wire(btPre.get(), [this] { BackAmswer(); });
-  tap::Wire(btClear.get(), [this] { CheckClear(); });
+  tap::Wire(btOK.get(), [this] { OnClickOK(); });  // plus, minus and clear are wired in the template
   resultAnswer = kAnswer;
   answerCurrent = 0;
   ShowAnswer();

@@ -13,7 +13,7 @@ class Level_MathEquivalent_10 : public BaseLevel {
 
   tv::Ref<tv::Button> btOK;
   tv::Ref<tv::Text> txtAnswer;
-  // The plus, minus and clear buttons (their clicks run NextAmswer, BackAmswer, CheckClear).
+  // The plus, minus and clear buttons (the template wires them to NextAmswer, BackAmswer, CheckClear).
   tv::Ref<tv::Button> btNext, btPre, btClear;
 
   int answerCurrent = 0;

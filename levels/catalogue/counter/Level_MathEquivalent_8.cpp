@@ -1,6 +1,5 @@
 #include "levels/catalogue/counter/Level_MathEquivalent_8.h"
 
-#include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/TweenExt.h"
@@ -8,13 +7,6 @@
 
 void Level_MathEquivalent_8::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
-  if (keypad) {
-    for (int d = 0; d <= 9; ++d)
-      if (tv::Transform* k = keypad->transform()->Find("Key" + std::to_string(d)))
-        tap::Wire(k->gameObject()->GetComponent<tv::Button>(), [this, d] { OnClickNumber(d); });
-    if (tv::Transform* ok = keypad->transform()->Find("OK"))
-      tap::Wire(ok->gameObject()->GetComponent<tv::Button>(), [this] { OnClickOK(); });
-  }
   tap::Wire(btX.get(), [this] { OnClickX(); });
   answer->clear();
   ShowTyped();
@@ -58,5 +50,5 @@ void Level_MathEquivalent_8::RightAnswer() {
   BaseLevel::RightAnswer();
 }
 
-TOLVARY_COMPONENT(Level_MathEquivalent_8, BaseLevel, TV_FIELDS(btX, successImg, theTextInput, keypad)
+TOLVARY_COMPONENT(Level_MathEquivalent_8, BaseLevel, TV_FIELDS(btX, successImg, theTextInput)
     TV_METHODS(OnClickNumber, OnClickOK, OnClickX));

@@ -18,8 +18,8 @@ class Level_MathEquivalent_8 : public BaseLevel {
   tv::Ref<tv::Button> btX;
   tv::Ref<tv::Image> successImg;
   tv::Ref<tv::Text> theTextInput;
-  // The keypad ("Parts/CounterKeypad"): its keys Key0..Key9 type digits, OK offers them.
-  tv::Ref<tv::GameObject> keypad;
+  // The keys of the keypad ("Parts/CounterKeypad") are wired in the template: Key0..Key9 to
+  // OnClickNumber(digit), OK to OnClickOK.
 
   void OnFirstFrame() override;
   void UpdateText() override;
