@@ -2,11 +2,21 @@
 
 #include <string>
 
+#include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
 #include "levels/catalogue/tap/TapCommon.h"
 
 namespace counter {
 void ShowNumber(tv::Text* label, int number) { tap::Show(label, std::to_string(number)); }
+
+void Reveal(CounterLabel* label, int number) {
+  if (!label) return;
+  std::string text = label->text;
+  const size_t at = text.rfind('?');
+  if (at == std::string::npos) return;
+  label->SetText(text.replace(at, 1, std::to_string(number)));
+  tv::Tweens::PunchScale(label->transform(), {0.2f, 0.2f, 0}, 0.35f, 6, 0.5f);
+}
 }  // namespace counter
 
 void CounterLevel::OnFirstFrame() {
@@ -22,6 +32,12 @@ void CounterLevel::OnFirstFrame() {
 void CounterLevel::UpdateText() {
   BaseLevel::UpdateText();
   ShowAnswer();  // the digits follow the language
+}
+
+void CounterLevel::RightAnswer() {
+  const bool first = !IsSolved();
+  BaseLevel::RightAnswer();
+  if (first && IsSolved()) counter::Reveal(txtReveal.get(), resultAnswer);
 }
 
 void CounterLevel::ShowAnswer() { counter::ShowNumber(txtNumber.get(), answer); }
@@ -41,5 +57,5 @@ void CounterLevel::OnClickOK() {
   else WrongAnswer();
 }
 
-TOLVARY_COMPONENT(CounterLevel, BaseLevel, TV_FIELDS(btOK, btNext, btPre, txtNumber)
+TOLVARY_COMPONENT(CounterLevel, BaseLevel, TV_FIELDS(btOK, btNext, btPre, txtNumber, txtReveal)
     TV_METHODS(OnClickNext, OnClickPrevious, OnClickOK));

@@ -17,6 +17,12 @@ void Level_MathEquivalent_10::UpdateText() {
   ShowAnswer();
 }
 
+void Level_MathEquivalent_10::RightAnswer() {
+  const bool first = !IsSolved();
+  BaseLevel::RightAnswer();
+  if (first && IsSolved()) counter::Reveal(txtReveal.get(), resultAnswer);
+}
+
 void Level_MathEquivalent_10::ShowAnswer() { counter::ShowNumber(txtAnswer.get(), answerCurrent); }
 
 void Level_MathEquivalent_10::NextAmswer() {
@@ -45,5 +51,5 @@ void Level_MathEquivalent_10::OnClickOK() {
   else WrongAnswer();
 }
 
-TOLVARY_COMPONENT(Level_MathEquivalent_10, BaseLevel, TV_FIELDS(btOK, txtAnswer, btNext, btPre, btClear)
+TOLVARY_COMPONENT(Level_MathEquivalent_10, BaseLevel, TV_FIELDS(btOK, txtAnswer, btNext, btPre, btClear, txtReveal)
     TV_METHODS(NextAmswer, BackAmswer, CheckClear, OnClickOK));

@@ -2,7 +2,9 @@
 
 #include "core/GameController.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/platform/Input.h"
 #include "levels/catalogue/tap/TapCommon.h"
 
@@ -14,6 +16,15 @@ void PointedChoice::StartLevel() {
     if (Leaving() || IsSolved() || !gc || gc->stateGame != StateGame::PLAYING) return;
     if (tv::Button* b = Pointed()) gc->ShowTutorial(b->transform());
   });
+}
+
+void PointedChoice::RightAnswer() {
+  const bool first = !IsSolved();
+  BaseLevel::RightAnswer();
+  tv::Button* b = Pointed();
+  if (!first || !IsSolved() || !b) return;
+  if (tv::Image* img = b->gameObject()->GetComponent<tv::Image>()) img->color = tv::Color(0.72f, 0.90f, 0.66f);  // a light green
+  tv::Tweens::PunchScale(b->transform(), {0.08f, 0.08f, 0}, 0.35f, 6, 0.5f);
 }
 
 void PointedChoice::WireChoice(tv::Button* right, std::initializer_list<tv::Button*> decoys) {

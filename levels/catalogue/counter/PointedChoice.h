@@ -9,6 +9,7 @@ class PointedChoice : public BaseLevel {
  public:
   static constexpr float kHandPeriod = 5.0f;
   void StartLevel() override;
+  void RightAnswer() override;  // the right choice lights up
 
  protected:
   virtual tv::Button* Pointed() const = 0;
