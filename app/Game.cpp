@@ -27,6 +27,7 @@
 #include "services/AdNetwork.h"
 #include "devtools/Overlay.h"
 #include "devtools/PlayScript.h"
+#include "devtools/Validate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Template.h"
@@ -139,10 +140,12 @@ int RunPlayScriptFile(const Options& o) {
     DrawFrame();
     return tv::Renderer::Instance().SaveScreenshot(file);
   };
+  playscript::RunOptions runOptions;
+  runOptions.restartAfterStart = o.restartFirst;
   playscript::Result res = playscript::Run(script, game, [](const std::string& line) {
     std::fputs(line.c_str(), stdout);
     std::fputc('\n', stdout);
-  });
+  }, runOptions);
   std::fflush(stdout);
   tv::Log::SetConsole(true);
   if (!o.screenshot.empty()) {
@@ -157,47 +160,95 @@ int RunPlayScriptFile(const Options& o) {
   return 0;
 }
 
-int CheckSolutions(const Options& o) {
-  // Every registry level needs a solution, and every solution must pass. Each script runs
-  // in its own process with its own fresh save folder, so one cannot disturb another.
-  std::vector<std::string> problems;
-  DataLevels registry;
-  std::vector<std::string> regErrors;
-  if (!LoadRegistry(&registry, &regErrors)) {
-    for (auto& e : regErrors) std::fprintf(stderr, "%s\n", e.c_str());
-    return 1;
-  }
-  for (const DataLevel& row : registry.lsLevel)
-    if (!fs::exists(fs::path(o.checkSolutions) / (row.PrefabName + ".play")))
-      problems.push_back("level " + std::to_string(row.ID) + " (" + row.PrefabName + ") has no solution");
-  std::vector<fs::path> scripts;
+namespace {
+
+// Plays one script in a child process with its own fresh save folder; its event stream
+// (stdout) goes to *events. False when the script fails; *why then holds its message.
+bool PlayInChild(const std::string& self, const fs::path& script, bool restartFirst, std::string* events,
+                 std::string* why) {
   std::error_code ec;
-  for (auto& entry : fs::directory_iterator(o.checkSolutions, ec))
-    if (entry.path().extension() == ".play") scripts.push_back(entry.path());
+  std::string tmpl = (fs::temp_directory_path(ec) / "tolvary-play-XXXXXX").string();
+  char* dir = mkdtemp(tmpl.data());
+  if (!dir) { *why = "no temporary folder"; return false; }
+  std::string file = script.string(), data = dir, content = tv::ContentRoot();
+  std::string out = (fs::path(data) / "events.jsonl").string();
+  std::string err = (fs::path(data) / "errors.txt").string();
+  std::vector<const char*> args = {self.c_str(), "--headless", "--script", file.c_str(), "--data-dir", data.c_str(),
+                                   "--content", content.c_str()};
+  if (restartFirst) args.push_back("--restart-first");
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, self.c_str(), &fa, nullptr, const_cast<char* const*>(args.data()), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  int status = 0;
+  if (rc == 0) waitpid(pid, &status, 0);
+  bool ok = false;
+  *events = ReadFile(out, &ok);
+  std::string errors = ReadFile(err, &ok);
+  fs::remove_all(dir, ec);
+  bool passed = rc == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!passed) {
+    // The script's own message is the last line it wrote (logs may come before it).
+    while (!errors.empty() && errors.back() == '\n') errors.pop_back();
+    size_t nl = errors.rfind('\n');
+    *why = errors.empty() ? "the game stopped (status " + std::to_string(status) + ")"
+                          : errors.substr(nl == std::string::npos ? 0 : nl + 1);
+  }
+  return passed;
+}
+
+// Plays one solution three times: twice as written (the event streams must be identical)
+// and once after the reset button was tapped as the level started. Empty when it holds.
+std::string CheckOneSolution(const std::string& self, const fs::path& script) {
+  std::string first, second, restarted, why;
+  if (!PlayInChild(self, script, false, &first, &why)) return why;
+  if (!PlayInChild(self, script, false, &second, &why)) return "second run: " + why;
+  std::string diff = playscript::FirstDifference(first, second);
+  if (!diff.empty()) return diff;
+  if (!PlayInChild(self, script, true, &restarted, &why)) return "after the reset button: " + why;
+  return "";
+}
+
+}  // namespace
+
+int CheckSolutions(const Options& o) {
+  // Every registry level needs a solution, and every solution must pass. Each run is a
+  // process of its own with its own fresh save folder, so one cannot disturb another.
+  std::vector<std::string> problems;
+  std::error_code ec;
+  bool oneFile = fs::is_regular_file(o.checkSolutions, ec);
+  if (!oneFile) {
+    DataLevels registry;
+    std::vector<std::string> regErrors;
+    if (!LoadRegistry(&registry, &regErrors)) {
+      for (auto& e : regErrors) std::fprintf(stderr, "%s\n", e.c_str());
+      return 1;
+    }
+    for (const DataLevel& row : registry.lsLevel)
+      if (!fs::exists(fs::path(o.checkSolutions) / (row.PrefabName + ".play")))
+        problems.push_back("level " + std::to_string(row.ID) + " (" + row.PrefabName + ") has no solution");
+    if (o.coverageOnly) {
+      for (auto& pr : problems) std::fprintf(stderr, "%s\n", pr.c_str());
+      std::printf("level solutions: %zu registry levels without one\n", problems.size());
+      return problems.empty() ? 0 : 1;
+    }
+  }
+  std::vector<fs::path> scripts;
+  if (oneFile) scripts.push_back(o.checkSolutions);
+  else
+    for (auto& entry : fs::directory_iterator(o.checkSolutions, ec))
+      if (entry.path().extension() == ".play") scripts.push_back(entry.path());
   std::sort(scripts.begin(), scripts.end());
   std::string self = fs::read_symlink("/proc/self/exe", ec).string();
   int passed = 0;
   for (const fs::path& p : scripts) {
-    std::string tmpl = (fs::temp_directory_path(ec) / "tolvary-play-XXXXXX").string();
-    char* dir = mkdtemp(tmpl.data());
-    if (!dir) { problems.push_back(p.filename().string() + ": no temporary folder"); continue; }
-    std::string script = p.string(), data = dir, content = tv::ContentRoot();
-    std::string devnull = "/dev/null";
-    const char* args[] = {self.c_str(), "--headless", "--script", script.c_str(), "--data-dir", data.c_str(),
-                          "--content", content.c_str(), nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, devnull.c_str(), O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, self.c_str(), &fa, nullptr, const_cast<char* const*>(args), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    int status = 0;
-    if (rc == 0) waitpid(pid, &status, 0);
-    fs::remove_all(dir, ec);
-    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      problems.push_back(p.stem().string() + ": the solution does not solve the level");
-    else
-      ++passed;
+    std::string why = CheckOneSolution(self, p);
+    if (why.empty()) ++passed;
+    else problems.push_back(p.stem().string() + ": " + why);
   }
   for (auto& pr : problems) std::fprintf(stderr, "%s\n", pr.c_str());
   std::printf("level solutions: %d passed, %zu failed\n", passed, problems.size());
@@ -205,19 +256,7 @@ int CheckSolutions(const Options& o) {
 }
 
 int ValidateContent() {
-  std::vector<std::string> errors;
-  for (const char* folder : {"Levels", "UI"}) {
-    std::error_code ec;
-    for (auto& entry : fs::directory_iterator(tv::ContentPath(folder), ec)) {
-      if (entry.path().extension() != ".json") continue;
-      tv::Templates::Validate(std::string(folder) + "/" + entry.path().stem().string(), &errors);
-    }
-  }
-  DataLevels registry;
-  LoadRegistry(&registry, &errors);
-  for (const DataLevel& row : registry.lsLevel)
-    if (!tv::Templates::Exists("Levels/" + row.PrefabName))
-      errors.push_back("levels.json: level " + std::to_string(row.ID) + ": no template Levels/" + row.PrefabName);
+  const std::vector<std::string> errors = quality::ValidateContent();
   for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
   std::printf("content: %zu errors\n", errors.size());
   return errors.empty() ? 0 : 1;

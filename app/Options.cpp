@@ -23,9 +23,17 @@ const char* HelpText() {
          "  --data-dir DIR         where saves live (default $XDG_DATA_HOME/tolvary)\n"
          "  --content DIR          the content folder (default: the game's own)\n"
          "  --script FILE          play a script (headless), print one JSON line per game event\n"
+         "                         (in a fresh save folder unless --data-dir is given)\n"
          "  --check-solutions DIR  play every level solution in DIR; fail naming each level\n"
-         "                         that is not solved or has no solution\n"
-         "  --validate             check every template, sprite, sound and text key\n"
+         "                         that is not solved or has no solution. Each is played\n"
+         "                         twice (the two event streams must match) and once after\n"
+         "                         the reset button. DIR may be one .play file\n"
+         "  --coverage-only        with --check-solutions DIR: only name the registry levels\n"
+         "                         without a solution\n"
+         "  --restart-first        with --script: tap the reset button as the level starts\n"
+         "  --validate             check the content (with --content DIR: that folder): every\n"
+         "                         template, sprite, sound, font, text key, level text and text\n"
+         "                         table line; lists each fault and fails when there is one\n"
          "  --monkey SECONDS       random input on every level for SECONDS of game time each\n"
          "                         (headless); fails when a level completes twice\n"
          "  --time-limit SECONDS   wall-clock bound of --monkey over all levels\n"
@@ -74,6 +82,8 @@ Options ParseOptions(int argc, char** argv) {
     else if (!std::strcmp(a, "--content")) { if ((v = need(i, a))) o.contentDir = v; }
     else if (!std::strcmp(a, "--script")) { if ((v = need(i, a))) { o.script = v; o.headless = true; } }
     else if (!std::strcmp(a, "--check-solutions")) { if ((v = need(i, a))) { o.checkSolutions = v; o.headless = true; } }
+    else if (!std::strcmp(a, "--coverage-only")) o.coverageOnly = true;
+    else if (!std::strcmp(a, "--restart-first")) o.restartFirst = true;
     else if (!std::strcmp(a, "--ads")) {
       if ((v = need(i, a))) {
         o.ads = v;

@@ -17,7 +17,9 @@ struct Options {
   std::string dataDir;
   std::string contentDir;
   std::string script;
-  std::string checkSolutions;  // a folder of .play files
+  std::string checkSolutions;  // a folder of .play files, or one
+  bool coverageOnly = false;   // --check-solutions: only that every registry level has a solution
+  bool restartFirst = false;   // --script: tap the reset button right after the level starts
   std::string lang;
   std::string ads;  // ok | nofill | offline: how the stand-in advert network behaves
   float monkeySeconds = 0;  // > 0: random input on every registry level for this long each

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -97,6 +98,15 @@ int main(int argc, char** argv) {
   }
   Trace("renderer ready");
   std::string dataDir = o.dataDir.empty() ? tv::DefaultDataDir() : o.dataDir;
+  // A play script starts from a fresh save unless told where: the player's own save (its
+  // language, progress and hints) would make one run differ from the next, and the
+  // script's moves would land in it.
+  std::string scratchDir;
+  if (!o.script.empty() && o.dataDir.empty()) {
+    std::error_code ec;
+    std::string tmpl = (std::filesystem::temp_directory_path(ec) / "tolvary-script-XXXXXX").string();
+    if (mkdtemp(tmpl.data())) dataDir = scratchDir = tmpl;
+  }
   if (!tv::PrefStore::Instance().Open(dataDir))
     tv::Log::Warning("the save folder " + dataDir + " could not be opened; progress will not be kept");
 
@@ -161,6 +171,10 @@ int main(int argc, char** argv) {
   }
   tv::PrefStore::Instance().Save();
   tv::PrefStore::Instance().Close();
+  if (!scratchDir.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(scratchDir, ec);
+  }
   renderer.Shutdown();
   SDL_Quit();
   return status;

@@ -31,6 +31,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "ui/HomeScene.h"
 #include "levels/framework/BaseLevel.h"
 #include "services/AdNetwork.h"
 #include "ui/BackObj.h"
@@ -322,6 +323,11 @@ playscript::Game ScriptGame(GameController* gc) {
   game.setAds = [](const std::string& mode) { SetAdSimulation(mode); };
   game.setLanguage = [](const std::string& lang) {
     GameHooks::Call(GameHooks::Get().setLanguage, "setLanguage", lang);
+  };
+  game.resetButton = []() -> tv::GameObject* {
+    HomeScene* home = tv::GameObject::FindObjectOfType<HomeScene>(true);
+    tv::Transform* t = home ? home->transform()->Find("LevelBar/Card/Face/Reset") : nullptr;
+    return t ? t->gameObject() : nullptr;
   };
   return game;
 }

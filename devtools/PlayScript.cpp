@@ -1,5 +1,7 @@
 #include "devtools/PlayScript.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -17,7 +19,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace playscript {
@@ -30,6 +35,14 @@ using tv::World;
 
 // ---- parsing --------------------------------------------------------------
 
+// A word "#rrggbb" or "#rrggbbaa" at i: a colour, not the start of a comment.
+bool IsColourWord(const std::string& line, size_t i) {
+  size_t j = i + 1;
+  while (j < line.size() && std::isxdigit(static_cast<unsigned char>(line[j]))) ++j;
+  bool ends = j == line.size() || line[j] == ' ' || line[j] == '\t' || line[j] == '\r';
+  return ends && (j - i - 1 == 6 || j - i - 1 == 8);
+}
+
 bool Split(const std::string& line, std::vector<std::string>* out, std::string* err) {
   std::string cur;
   bool quoted = false, have = false;
@@ -41,7 +54,7 @@ bool Split(const std::string& line, std::vector<std::string>* out, std::string* 
       continue;
     }
     if (c == '"') { quoted = true; have = true; continue; }
-    if (c == '#') break;
+    if (c == '#' && !(!have && IsColourWord(line, i))) break;
     if (c == ' ' || c == '\t' || c == '\r') {
       if (have) { out->push_back(cur); cur.clear(); have = false; }
       continue;
@@ -65,64 +78,159 @@ float Num(const std::string& s) {
   return f;
 }
 
+// Limits for the numbers a line may carry: beyond them a number is a typo, not a wish (an
+// hour of game time would take a headless run minutes; a count in the billions never ends).
+constexpr float kMaxSeconds = 3600;       // wait, hold
+constexpr float kMaxMoveSeconds = 60;     // drag ... in T, pinch ... in T
+constexpr float kMaxFrames = 216000;      // an hour of frames
+constexpr float kMaxCanvasUnits = 100000;  // drag by DX DY, sizes
+constexpr float kMaxCount = 1000000;      // expect count/wrong/hint, level numbers
+
+bool IsWhole(const std::string& s, float lo, float hi) {
+  float f;
+  return tv::ParseFloat(s, &f) && f >= lo && f <= hi && std::floor(f) == f;
+}
+
+bool IsIn(const std::string& s, float lo, float hi) {
+  float f;
+  return tv::ParseFloat(s, &f) && f >= lo && f <= hi;
+}
+
+// "±0.5" or "+-0.5" (a tolerance), with its number in *value.
+bool IsTolerance(const std::string& s, std::string* value = nullptr) {
+  static const std::string pm = "±";
+  std::string rest;
+  if (s.rfind(pm, 0) == 0) rest = s.substr(pm.size());
+  else if (s.rfind("+-", 0) == 0) rest = s.substr(2);
+  else return false;
+  if (value) *value = rest;
+  return true;
+}
+
+// The properties "expect A.property VALUE" reads, and how many values each takes (-1: the
+// rest of the line, as text).
+int PropertyValues(const std::string& prop) {
+  static const std::map<std::string, int> known = {
+      {"rotation", 1}, {"position", -2}, {"localPosition", -2}, {"anchoredPosition", -2}, {"scale", -2},
+      {"size", 2},     {"alpha", 1},     {"fill", 1},           {"value", 1},           {"active", 1},
+      {"interactable", 1}, {"sprite", 1}, {"color", 1},        {"enabled", 2},         {"text", -1}};
+  auto it = known.find(prop);
+  return it == known.end() ? 0 : it->second;
+}
+
+// Checks "expect A.property VALUE... [±TOL]"; empty string when fine.
+std::string CheckProperty(const std::vector<std::string>& w) {
+  const std::string& what = w[1];
+  size_t dot = what.rfind('.');
+  std::string prop = what.substr(dot + 1);
+  int kind = PropertyValues(prop);
+  if (dot == 0 || kind == 0) return "unknown property '" + prop + "'";
+  std::vector<std::string> vals(w.begin() + 2, w.end());
+  if (kind == -1) return "";  // text: the rest of the line, even empty
+  std::string tol;
+  if (!vals.empty() && IsTolerance(vals.back(), &tol)) {
+    if (!IsIn(tol, 0, kMaxCanvasUnits)) return "a tolerance is a number from 0: " + vals.back();
+    vals.pop_back();
+  }
+  if (vals.empty()) return prop == "color" ? "color takes #rrggbb or #rrggbbaa" : prop + " takes a value";
+  if (prop == "active" || prop == "interactable") {
+    return vals.size() == 1 && (vals[0] == "true" || vals[0] == "false") ? "" : prop + " takes true or false";
+  }
+  if (prop == "sprite") return vals.size() == 1 ? "" : "sprite takes a sprite name";
+  if (prop == "color") {
+    tv::Color c;
+    bool hex = vals.size() == 1 && vals[0].size() >= 7 && vals[0][0] == '#' &&
+               (vals[0].size() == 7 || vals[0].size() == 9) && tv::Color::Parse(vals[0], &c);
+    return hex ? "" : "color takes #rrggbb or #rrggbbaa";
+  }
+  if (prop == "enabled") {
+    return vals.size() == 2 && (vals[1] == "true" || vals[1] == "false") ? ""
+                                                                          : "enabled takes a component type and true or false";
+  }
+  size_t most = kind < 0 ? static_cast<size_t>(3) : static_cast<size_t>(kind);
+  size_t least = kind < 0 ? 1 : static_cast<size_t>(kind);
+  if (vals.size() < least || vals.size() > most) return prop + " takes " + std::to_string(least) + (least == most ? "" : " to " + std::to_string(most)) + " numbers";
+  for (const std::string& v : vals)
+    if (!IsIn(v, -kMaxCanvasUnits, kMaxCanvasUnits)) return prop + " takes numbers: " + v;
+  if (prop == "size" && (Num(vals[0]) < 0 || Num(vals[1]) < 0)) return "a size is not negative";
+  return "";
+}
+
 // Checks a line's shape; empty string when fine.
 std::string Check(const std::vector<std::string>& w) {
   const std::string& v = w[0];
   size_t n = w.size() - 1;
   auto num = [&](size_t i) { return i < w.size() && IsNumber(w[i]); };
-  auto optIn = [&](size_t from) { return n == from - 1 || (n == from + 1 && w[from] == "in" && num(from + 1)); };
-  if (v == "level") return n == 1 && num(1) ? "" : "level takes a level number";
+  auto optIn = [&](size_t from) {
+    return n == from - 1 || (n == from + 1 && w[from] == "in" && IsIn(w[from + 1], 0, kMaxMoveSeconds));
+  };
+  if (v == "level") return n == 1 && IsWhole(w[1], 1, kMaxCount) ? "" : "level takes a level number";
   if (v == "template") return n == 1 ? "" : "template takes a template name";
-  if (v == "wait") return n == 1 && num(1) && Num(w[1]) >= 0 ? "" : "wait takes seconds";
-  if (v == "frames") return n == 1 && num(1) && Num(w[1]) >= 0 ? "" : "frames takes a count";
+  if (v == "wait") return n == 1 && IsIn(w[1], 0, kMaxSeconds) ? "" : "wait takes seconds (0 to 3600)";
+  if (v == "frames") return n == 1 && IsWhole(w[1], 0, kMaxFrames) ? "" : "frames takes a count (0 to 216000)";
   if (v == "tap" || v == "press" || v == "release") return n == 1 ? "" : v + " takes one object";
   if (v == "drag") {
     if (n >= 3 && w[2] == "to" && optIn(4)) return "";
-    if (n >= 4 && w[2] == "by" && num(3) && num(4) && optIn(5)) return "";
-    return "drag takes: A to B [in T] or A by DX DY [in T]";
+    if (n >= 4 && w[2] == "by" && IsIn(w[3], -kMaxCanvasUnits, kMaxCanvasUnits) &&
+        IsIn(w[4], -kMaxCanvasUnits, kMaxCanvasUnits) && optIn(5))
+      return "";
+    return "drag takes: A to B [in T] or A by DX DY [in T] (T up to 60 seconds)";
   }
-  if (v == "hold") return n == 2 && num(2) ? "" : "hold takes an object and seconds";
-  if (v == "pinch") return n >= 2 && num(2) && Num(w[2]) > 0 && optIn(3) ? "" : "pinch takes an object and a scale factor [in T]";
+  if (v == "hold") return n == 2 && IsIn(w[2], 0, kMaxSeconds) ? "" : "hold takes an object and seconds (0 to 3600)";
+  if (v == "pinch")
+    return n >= 2 && IsIn(w[2], 0.01f, 100) && optIn(3) ? "" : "pinch takes an object and a scale factor (0.01 to 100) [in T]";
   if (v == "touch") {
-    if (n >= 2 && num(1) && ((w[2] == "down" || w[2] == "move") && n == 3)) return "";
-    if (n == 2 && num(1) && w[2] == "up") return "";
-    return "touch takes: N down A, N move A or N up";
+    if (n == 3 && IsWhole(w[1], 0, 9) && (w[2] == "down" || w[2] == "move")) return "";
+    if (n == 2 && IsWhole(w[1], 0, 9) && w[2] == "up") return "";
+    return "touch takes: N down A, N move A or N up (N a finger from 0 to 9)";
   }
-  if (v == "accel") return n == 3 && num(1) && num(2) && num(3) ? "" : "accel takes x y z";
+  if (v == "accel") {
+    bool ok = n == 3;
+    for (size_t i = 1; ok && i <= 3; ++i) ok = IsIn(w[i], -100, 100);
+    return ok ? "" : "accel takes x y z (in g, -100 to 100)";
+  }
   if (v == "shake" || v == "turnover" || v == "upright" || v == "flat") return n == 0 ? "" : v + " takes nothing";
   if (v == "tilt") return n == 1 && (w[1] == "left" || w[1] == "right" || w[1] == "up" || w[1] == "down") ? "" : "tilt takes left, right, up or down";
-  if (v == "volume") return n == 1 && num(1) ? "" : "volume takes 0 to 1";
+  if (v == "volume") return n == 1 && IsIn(w[1], 0, 1) ? "" : "volume takes 0 to 1";
   if (v == "key") return n == 1 && tv::KeyFromName(w[1]) != tv::Key::None ? "" : "key takes a key name (Escape, K, F1...)";
   if (v == "type") return n == 2 ? "" : "type takes an object and the text";
-  if (v == "seed") return n == 1 && num(1) ? "" : "seed takes a number";
+  if (v == "seed") return n == 1 && IsWhole(w[1], 0, 16777216) ? "" : "seed takes a whole number (0 to 16777216)";
   if (v == "lang") return n == 1 && (w[1] == "English" || w[1] == "Persian") ? "" : "lang takes English or Persian";
   if (v == "store") return n >= 2 ? "" : "store takes a key and a value";
-  if (v == "clock") return n == 1 && num(1) ? "" : "clock takes +seconds";
+  if (v == "clock") return n == 1 && IsIn(w[1], -1e9f, 1e9f) ? "" : "clock takes +seconds";
   if (v == "ads") return n == 1 && (w[1] == "ok" || w[1] == "nofill" || w[1] == "offline") ? "" : "ads takes ok, nofill or offline";
   if (v == "shot") return n == 1 ? "" : "shot takes a file name";
   if (v == "expect") {
     if (n == 1 && (w[1] == "solved")) return "";
     if (n == 2 && w[1] == "not" && w[2] == "solved") return "";
-    if (n == 2 && (w[1] == "wrong" || w[1] == "hint" || w[1] == "level") && num(2)) return "";
+    if (n == 2 && (w[1] == "wrong" || w[1] == "hint" || w[1] == "level")) {
+      return IsWhole(w[2], 0, kMaxCount) ? "" : "expect " + w[1] + " takes a whole number";
+    }
+    if (n == 3 && w[1] == "count") return IsWhole(w[3], 0, kMaxCount) ? "" : "expect count takes an event and a whole number";
     if (n == 2 && (w[1] == "event" || w[1] == "active" || w[1] == "inactive")) return "";
-    if (n == 4 && w[2] == "near" && num(4)) return "";
-    if (n >= 2 && w[1].find('.') != std::string::npos) return "";
-    return "expect takes: solved, not solved, wrong N, event NAME, active A, inactive A, hint N, level N, "
-           "A.property VALUE [±TOL] or A near B DISTANCE";
+    if (n == 4 && w[2] == "near") return IsIn(w[4], 0, kMaxCanvasUnits) ? "" : "near takes a distance from 0";
+    if (n == 3 && w[2] == "above") return "";
+    if (n >= 1 && w[1].find('.') != std::string::npos && w[1].find(',') == std::string::npos) return CheckProperty(w);
+    return "expect takes: solved, not solved, wrong N, count EVENT N, event NAME, active A, inactive A, hint N, "
+           "level N, A.property VALUE [±TOL], A near B DISTANCE or A above B";
   }
+  (void)num;
   return "unknown command '" + v + "'";
 }
 
 // ---- running --------------------------------------------------------------
 
 struct Runner {
+  Runner(Game& g, const std::function<void(const std::string&)>& events) : game(g), onEvent(events) {}
   Game& game;
   const std::function<void(const std::string&)>& onEvent;
+  bool restartAfterStart = false;
+  bool restarted = false;
   Result result;
   int wrong = 0;
   bool solved = false;
   bool right = false;
-  std::set<std::string> seen;
+  std::map<std::string, int> counts;  // events since the level started
 
   void Fail(const Line& l, const std::string& why) {
     if (!result.ok) return;
@@ -144,17 +252,44 @@ struct Runner {
     while (tv::Time::time - start < s - 1e-4f && guard-- > 0 && tv::Time::timeScale > 0) Frames(1);
   }
 
-  // A seed given before a level applies again once the level exists, so the level's own
+  // Every run draws the same random numbers: the seed (kDefaultSeed unless a "seed" line
+  // says otherwise) applies as a level starts and again once it exists, so the level's own
   // random choices do not depend on what the rest of the game drew while starting it.
-  int64_t seed = -1;
-  void Reseed() {
-    if (seed >= 0) tv::Random::Seed(static_cast<uint32_t>(seed));
-  }
+  int64_t seed = kDefaultSeed;
+  void Reseed() { tv::Random::Seed(static_cast<uint32_t>(seed)); }
 
   void OnLevelStart() {
     wrong = 0;
     solved = right = false;
-    seen.clear();
+    counts.clear();
+  }
+
+  // Starts a level by number or template name (a "level" or "template" line).
+  bool StartLevel(const Line& l) {
+    OnLevelStart();
+    Reseed();
+    bool ok = l.words[0] == "level" ? game.startLevel && game.startLevel(static_cast<int>(Num(l.words[1])))
+                                    : game.startTemplate && game.startTemplate(l.words[1]);
+    Reseed();
+    Frames(2);
+    return ok;
+  }
+
+  // Restarts the running level with the reset button, tapped as a player taps it.
+  void RestartLevel(const Line& l) {
+    GameObject* button = game.resetButton ? game.resetButton() : nullptr;
+    tv::Component* before = Level();
+    if (!button || !button->activeInHierarchy()) { Fail(l, "restart: the reset button is not shown"); return; }
+    Target t;
+    t.obj = button;
+    Vec2 p = ScreenPos(t);
+    Press(p);
+    Release(p);
+    tv::Component* after = Level();
+    if (!after || after == before) { Fail(l, "restart: the reset button did not start the level afresh"); return; }
+    OnLevelStart();
+    Reseed();
+    Frames(2);
   }
 
   // An object or a screen point.
@@ -167,23 +302,46 @@ struct Runner {
 
   tv::Component* Level() { return game.level ? game.level() : nullptr; }
 
+  // An object by name: the current level's first, then any in the scene. Objects on their
+  // way out (destroyed this frame) are never found.
+  GameObject* FindByName(const std::string& name) {
+    if (tv::Component* level = Level()) {
+      GameObject* found = nullptr;
+      level->gameObject()->ForEachInTree([&](GameObject* g) {
+        if (!found && g->name() == name && !g->IsDestroying()) found = g;
+      }, true);
+      if (found && !level->gameObject()->IsDestroying()) return found;
+    }
+    return GameObject::Find(name, true);
+  }
+
   Target Resolve(const std::string& a) {
     Target t;
     if (a.empty()) { t.error = "no object named"; return t; }
     size_t comma = a.find(',');
     if (comma != std::string::npos && IsNumber(a.substr(0, comma)) && IsNumber(a.substr(comma + 1))) {
+      // Canvas units from the screen centre, y up: the templates' "pos" of an object on the
+      // level's root.
       t.isPoint = true;
-      t.point = {Num(a.substr(0, comma)), Num(a.substr(comma + 1))};
+      t.point = tv::Screen::center() + Vec2{Num(a.substr(0, comma)), Num(a.substr(comma + 1))};
+      return t;
+    }
+    // $field/child/grandchild and %Name/child: a path below the object found.
+    size_t slash = a[0] == '@' ? std::string::npos : a.find('/');
+    if (slash != std::string::npos) {
+      t = Resolve(a.substr(0, slash));
+      if (!t.error.empty() || t.isPoint) {
+        if (t.isPoint) t.error = "a point has no children: " + a;
+        return t;
+      }
+      std::string path = a.substr(slash + 1);
+      tv::Transform* tr = path.empty() ? nullptr : t.obj->transform()->Find(path);
+      t.obj = tr ? tr->gameObject() : nullptr;
+      if (!t.obj) t.error = a.substr(0, slash) + " has no child " + path;
       return t;
     }
     if (a[0] == '%') {
-      // %Name, or %Name/child/path below the first object of that name
-      const size_t slash = a.find('/');
-      t.obj = GameObject::Find(a.substr(1, slash == std::string::npos ? std::string::npos : slash - 1), true);
-      if (t.obj && slash != std::string::npos) {
-        tv::Transform* tr = t.obj->transform()->Find(a.substr(slash + 1));
-        t.obj = tr ? tr->gameObject() : nullptr;
-      }
+      t.obj = FindByName(a.substr(1));
       if (!t.obj) t.error = "no object named " + a.substr(1);
       return t;
     }
@@ -225,6 +383,16 @@ struct Runner {
     }
     t.error = "an object is $field, @path, %Name or X,Y: " + a;
     return t;
+  }
+
+  // Where an object's drawing starts among the visible graphics (its own graphic, or the
+  // first of its children's); -1 when nothing of it is drawn.
+  static int DrawIndex(GameObject* g) {
+    std::vector<tv::Graphic*> order = tv::RenderSystem::DrawOrder();
+    for (size_t i = 0; i < order.size(); ++i)
+      for (tv::Transform* t = order[i]->transform(); t; t = t->parent())
+        if (t->gameObject() == g) return static_cast<int>(i);
+    return -1;
   }
 
   static Vec2 ScreenPos(const Target& t) {
@@ -272,7 +440,24 @@ struct Runner {
       return true;
     }
     if (what == "event") {
-      if (!seen.count(w[2])) Fail(l, "no " + w[2] + " event since the level started");
+      if (!counts.count(w[2])) Fail(l, "no " + w[2] + " event since the level started");
+      return true;
+    }
+    if (what == "count") {
+      auto it = counts.find(w[2]);
+      int got = it == counts.end() ? 0 : it->second;
+      if (got != static_cast<int>(Num(w[3])))
+        Fail(l, std::to_string(got) + " " + w[2] + " event" + (got == 1 ? "" : "s") + " since the level started");
+      return true;
+    }
+    if (w.size() == 4 && w[2] == "above") {
+      Target a, b;
+      if (!Get(l, w[1], &a) || !Get(l, w[3], &b)) return true;
+      if (a.isPoint || b.isPoint) { Fail(l, "a point is not drawn"); return true; }
+      int ia = DrawIndex(a.obj), ib = DrawIndex(b.obj);
+      if (ia < 0) Fail(l, w[1] + " is not drawn");
+      else if (ib < 0) Fail(l, w[3] + " is not drawn");
+      else if (ia <= ib) Fail(l, w[1] + " is drawn before " + w[3]);
       return true;
     }
     if (what == "hint") {
@@ -341,6 +526,39 @@ struct Runner {
     else if (prop == "localPosition") { Vec3 p = tr->localPosition(); numbers({p.x, p.y, p.z}); }
     else if (prop == "anchoredPosition") { Vec2 p = tr->anchoredPosition(); numbers({p.x, p.y}); }
     else if (prop == "scale") { Vec3 s = tr->localScale(); numbers({s.x, s.y, s.z}); }
+    else if (prop == "size") {
+      // As drawn: the rect's sides on screen, where a screen unit is a canvas unit.
+      if (!tr->isRect()) { Fail(l, objName + " has no rect"); return true; }
+      tv::Rect r = tr->rect();
+      auto at = [&](float x, float y) { return tv::Camera::WorldToScreenPoint(tr->TransformPoint({x, y, 0})); };
+      Vec2 o = at(r.x, r.y);
+      numbers({(at(r.x + r.width, r.y) - o).Length(), (at(r.x, r.y + r.height) - o).Length()});
+    } else if (prop == "value") {
+      // A slider's, or a scrollbar's (the gauges some levels build from one).
+      if (auto* slider = t.obj->GetComponent<tv::Slider>()) numbers({slider->value});
+      else if (auto* bar = t.obj->GetComponent<tv::Scrollbar>()) numbers({bar->value});
+      else Fail(l, "no slider on " + objName);
+    } else if (prop == "enabled") {
+      tv::Component* c = t.obj->GetComponentByTypeName(vals[0]);
+      if (!c) { Fail(l, "no " + vals[0] + " on " + objName); return true; }
+      bool on = c->enabled() && !c->IsDestroying();
+      if (on != (vals[1] == "true")) Fail(l, vals[0] + (on ? " is enabled" : " is disabled"));
+    } else if (prop == "color") {
+      auto* g = t.obj->GetComponent<tv::Graphic>();
+      if (!g) { Fail(l, "no graphic on " + objName); return true; }
+      tv::Color want;
+      tv::Color::Parse(vals[0], &want);
+      bool withAlpha = vals[0].size() == 9;
+      float tolerance = std::max(tol, 1.f / 255);
+      const float got[] = {g->color.r, g->color.g, g->color.b, g->color.a};
+      const float wanted[] = {want.r, want.g, want.b, want.a};
+      for (int i = 0; i < (withAlpha ? 4 : 3); ++i)
+        if (std::fabs(got[i] - wanted[i]) > tolerance) {
+          std::string hex = g->color.ToHex();
+          Fail(l, "color is " + (withAlpha ? hex : hex.substr(0, 7)));
+          return true;
+        }
+    }
     else if (prop == "active") {
       bool want = !vals.empty() && (vals[0] == "true" || vals[0] == "1");
       bool a = t.obj->activeInHierarchy() && !t.obj->IsDestroying();
@@ -375,16 +593,12 @@ struct Runner {
     const auto& w = l.words;
     const std::string& v = w[0];
     Target a, b;
-    if (v == "level") {
-      OnLevelStart();
-      if (!game.startLevel || !game.startLevel(static_cast<int>(Num(w[1])))) Fail(l, "the level could not start");
-      Reseed();
-      Frames(2);
-    } else if (v == "template") {
-      OnLevelStart();
-      if (!game.startTemplate || !game.startTemplate(w[1])) Fail(l, "the template could not start");
-      Reseed();
-      Frames(2);
+    if (v == "level" || v == "template") {
+      if (!StartLevel(l)) Fail(l, "the " + v + " could not start");
+      else if (restartAfterStart && !restarted) {
+        restarted = true;
+        RestartLevel(l);
+      }
     } else if (v == "wait") {
       WaitSeconds(Num(w[1]));
     } else if (v == "frames") {
@@ -550,10 +764,12 @@ bool Parse(const std::string& text, Script* out, std::string* error) {
   return true;
 }
 
-Result Run(const Script& script, Game& game, const std::function<void(const std::string&)>& onEvent) {
-  Runner r{game, onEvent, {}, 0, false, false, {}, -1};
+Result Run(const Script& script, Game& game, const std::function<void(const std::string&)>& onEvent,
+           const RunOptions& options) {
+  Runner r(game, onEvent);
+  r.restartAfterStart = options.restartAfterStart;
   int id = GameEvents::AddListener([&r](const std::string& name, const nlohmann::json& detail) {
-    r.seen.insert(name);
+    ++r.counts[name];
     if (name == "WRONG") ++r.wrong;
     if (name == "RIGHT") r.right = true;
     if (name == "COMPLETE_LEVEL") r.solved = true;
@@ -571,6 +787,23 @@ Result Run(const Script& script, Game& game, const std::function<void(const std:
   GameEvents::RemoveListener(id);
   r.result.solved = r.solved;
   return r.result;
+}
+
+std::string FirstDifference(const std::string& first, const std::string& second) {
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l)) out.push_back(l);
+    return out;
+  };
+  std::vector<std::string> a = lines(first), b = lines(second);
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    if (i < a.size() && i < b.size() && a[i] == b[i]) continue;
+    return "event " + std::to_string(i + 1) + " differs between two runs: " + (i < a.size() ? a[i] : "(none)") +
+           " then " + (i < b.size() ? b[i] : "(none)");
+  }
+  return "";
 }
 
 }  // namespace playscript

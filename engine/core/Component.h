@@ -25,6 +25,8 @@ class Component : public Object {
   Transform* transform() const;
   const std::string& name() const;
   bool enabled() const { return enabled_; }
+  // Marked by Destroy: gone at the end of this frame.
+  bool IsDestroying() const { return destroying_; }
   void SetEnabled(bool e);
   bool isActiveAndEnabled() const;
   bool CompareTag(const std::string& tag) const;

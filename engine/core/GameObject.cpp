@@ -138,7 +138,7 @@ Component* GameObject::GetComponentByTypeName(const std::string& typeName) const
 GameObject* GameObject::Find(const std::string& name, bool includeInactive) {
   GameObject* found = nullptr;
   for (GameObject* r : World::Get().roots()) {
-    r->ForEachInTree([&](GameObject* g) { if (!found && g->name_ == name) found = g; }, includeInactive);
+    r->ForEachLiveInTree([&](GameObject* g) { if (!found && g->name_ == name) found = g; }, includeInactive);
     if (found) break;
   }
   return found;
@@ -147,7 +147,7 @@ GameObject* GameObject::Find(const std::string& name, bool includeInactive) {
 GameObject* GameObject::FindWithTag(const std::string& tag, bool includeInactive) {
   GameObject* found = nullptr;
   for (GameObject* r : World::Get().roots()) {
-    r->ForEachInTree([&](GameObject* g) { if (!found && g->tag == tag) found = g; }, includeInactive);
+    r->ForEachLiveInTree([&](GameObject* g) { if (!found && g->tag == tag) found = g; }, includeInactive);
     if (found) break;
   }
   return found;
@@ -156,7 +156,7 @@ GameObject* GameObject::FindWithTag(const std::string& tag, bool includeInactive
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
   for (GameObject* r : World::Get().roots())
-    r->ForEachInTree([&](GameObject* g) { if (g->tag == tag) out.push_back(g); }, false);
+    r->ForEachLiveInTree([&](GameObject* g) { if (g->tag == tag) out.push_back(g); }, false);
   return out;
 }
 

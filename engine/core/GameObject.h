@@ -66,6 +66,10 @@ class GameObject final : public Object {
 
   // Calls fn on this object and every descendant, depth first in sibling order.
   template <class F> void ForEachInTree(F&& fn, bool includeInactive = true);
+  // The same, leaving out every object marked by Destroy and everything under one: the
+  // scene-wide lookups (Find, FindObjectOfType...) use it, so a level being replaced this
+  // frame is never found instead of the new one.
+  template <class F> void ForEachLiveInTree(F&& fn, bool includeInactive = true);
 
  private:
   friend class World;
@@ -100,6 +104,13 @@ template <class F> void GameObject::ForEachInTree(F&& fn, bool includeInactive) 
     transform_->children()[i]->gameObject()->ForEachInTree(fn, includeInactive);
 }
 
+template <class F> void GameObject::ForEachLiveInTree(F&& fn, bool includeInactive) {
+  if ((!includeInactive && !active_) || destroying_) return;
+  fn(this);
+  for (size_t i = 0; i < transform_->children().size(); ++i)
+    transform_->children()[i]->gameObject()->ForEachLiveInTree(fn, includeInactive);
+}
+
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
   T* found = nullptr;
   const_cast<GameObject*>(this)->ForEachInTree([&](GameObject* g) {
@@ -130,8 +141,10 @@ namespace tv {
 template <class T> T* GameObject::FindObjectOfType(bool includeInactive) {
   T* found = nullptr;
   for (GameObject* r : World::Get().roots()) {
-    r->ForEachInTree([&](GameObject* g) {
-      if (!found) if (auto* c = g->GetComponent<T>()) if (includeInactive || c->isActiveAndEnabled()) found = c;
+    r->ForEachLiveInTree([&](GameObject* g) {
+      if (found) return;
+      for (auto* c : g->GetComponents<T>())
+        if (!found && !c->IsDestroying() && (includeInactive || c->isActiveAndEnabled())) found = c;
     }, includeInactive);
     if (found) break;
   }
@@ -140,9 +153,9 @@ template <class T> T* GameObject::FindObjectOfType(bool includeInactive) {
 template <class T> std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
   for (GameObject* r : World::Get().roots())
-    r->ForEachInTree([&](GameObject* g) {
+    r->ForEachLiveInTree([&](GameObject* g) {
       for (auto* c : g->GetComponents<T>())
-        if (includeInactive || c->isActiveAndEnabled()) out.push_back(c);
+        if (!c->IsDestroying() && (includeInactive || c->isActiveAndEnabled())) out.push_back(c);
     }, includeInactive);
   return out;
 }

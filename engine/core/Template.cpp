@@ -448,6 +448,7 @@ bool IsContentTemplatePath(const std::string& path) {
 std::string Templates::FilePath(const std::string& path) { return ContentPath(path + ".json"); }
 
 bool Templates::Exists(const std::string& path) {
+  if (!IsContentTemplatePath(path)) return false;  // nothing outside the content folder
   std::ifstream in(FilePath(path));
   return static_cast<bool>(in);
 }

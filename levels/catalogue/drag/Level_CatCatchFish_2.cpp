@@ -26,11 +26,6 @@ void Level_CatCatchFish_2::OnFrame() {
   }
 }
 
-void Level_CatCatchFish_2::WrongAnswer() {
-  if (IsSolved()) return;
-  BaseLevel::WrongAnswer();
-  ResetLevel();
-}
 
 TOLVARY_COMPONENT(Level_CatCatchFish_2, BaseLevel,
     TV_FIELDS(posEnd, dragUI1, isDone, imgTV, spTV, imgPlayer, spPlayer)

@@ -42,11 +42,6 @@ void Level_CatCrossDogs::OnFrame() {
   }
 }
 
-void Level_CatCrossDogs::WrongAnswer() {
-  if (IsSolved()) return;
-  BaseLevel::WrongAnswer();
-  ResetLevel();
-}
 
 TOLVARY_COMPONENT(Level_CatCrossDogs, BaseLevel,
     TV_FIELDS(posEnd, posEnd1, posDog, dragUI1, dragUI2, imgDog, spDog, objDog1, objDog2, objAttack)

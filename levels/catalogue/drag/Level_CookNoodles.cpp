@@ -44,11 +44,6 @@ void Level_CookNoodles::RightAnswer() {
   BaseLevel::RightAnswer();
 }
 
-void Level_CookNoodles::WrongAnswer() {
-  if (IsSolved()) return;
-  BaseLevel::WrongAnswer();
-  ResetLevel();
-}
 
 TOLVARY_COMPONENT(Level_CookNoodles, BaseLevel,
     TV_FIELDS(dragUI1, dragUI2, dragUI3, viewMiTom, spMiTom1, spMiTom2, spMiTom3)

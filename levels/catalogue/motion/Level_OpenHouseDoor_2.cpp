@@ -38,11 +38,6 @@ void Level_OpenHouseDoor_2::DropKey() {
   });
 }
 
-void Level_OpenHouseDoor_2::WrongAnswer() {
-  if (IsSolved()) return;
-  BaseLevel::WrongAnswer();
-  ResetLevel();
-}
 
 TOLVARY_COMPONENT(Level_OpenHouseDoor_2, BaseLevel,
     TV_FIELDS(dragUI1, tfCheckLock, player)

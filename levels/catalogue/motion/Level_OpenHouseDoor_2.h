@@ -20,7 +20,6 @@ class Level_OpenHouseDoor_2 : public BaseLevel {
   tv::Ref<tv::Transform> player;      // the man who is turned
 
   void OnFrame() override;
-  void WrongAnswer() override;
   void TouchKimDai() { swipe_.Grab(); }
 
  private:

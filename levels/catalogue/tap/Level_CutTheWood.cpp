@@ -28,11 +28,6 @@ void Level_CutTheWood::OnclickDone() {
   }
 }
 
-void Level_CutTheWood::WrongAnswer() {
-  if (IsSolved()) return;
-  BaseLevel::WrongAnswer();
-  Helper::StartAction(this, [this] { ResetLevel(); }, kResetDelay);
-}
 
 TOLVARY_COMPONENT(Level_CutTheWood, BaseLevel,
     TV_FIELDS(imgPlayer, imgWood, spPlayer, spWood, btnPower, scrollbar)

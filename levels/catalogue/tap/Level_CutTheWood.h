@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,15 +13,13 @@
 
 class Level_CutTheWood : public BaseLevel {
  public:
-  static constexpr float kResetDelay = 1.0f;
 
   tv::Ref<tv::Image> imgPlayer, imgWood;
-  std::string spPlayer, spWood;  // the running saw, the cut log
+  tv::SpriteName spPlayer, spWood;  // the running saw, the cut log
   tv::Ref<tv::Button> btnPower;
   tv::Ref<tv::Scrollbar> scrollbar;
 
   void OnFirstFrame() override;
-  void WrongAnswer() override;
   void CheckDone(float value);
   void OnclickDone();
 

@@ -45,11 +45,6 @@ void Level_DiffuseBomb_1::OnPointUp(int wire) {
   *exploded = true;
 }
 
-void Level_DiffuseBomb_1::WrongAnswer() {
-  if (IsSolved()) return;
-  BaseLevel::WrongAnswer();
-  Helper::StartAction(this, [this] { ResetLevel(); }, kResetDelay);
-}
 
 TOLVARY_COMPONENT(Level_DiffuseBomb_1, BaseLevel,
     TV_FIELDS(imgBoom, imgRed, imgGreen, spBoom, spRed, spGreen)

@@ -3,20 +3,19 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "levels/framework/BaseLevel.h"
 
 class Level_DiffuseBomb_1 : public BaseLevel {
  public:
-  static constexpr float kResetDelay = 1.0f;
   static constexpr float kRightDelay = 1.0f;
 
   tv::Ref<tv::Image> imgBoom, imgRed, imgGreen;
-  std::string spBoom, spRed, spGreen;  // the exploded bomb, the cut red and green wires
+  tv::SpriteName spBoom, spRed, spGreen;  // the exploded bomb, the cut red and green wires
 
   void OnFrame() override;
-  void WrongAnswer() override;
   void OnPointDown(int wire);
   void OnPointUp(int wire);
 

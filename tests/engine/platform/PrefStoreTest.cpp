@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -184,7 +187,9 @@ TEST_F(PrefStoreTest, AStoreThatCannotBeOpenedIsLeftAloneAndNeverFollowedThrough
     EXPECT_EQ(store.GetInt("k"), 5);  // in memory
     for (auto& e : std::filesystem::directory_iterator(d.path()))
       EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
-    if (std::filesystem::exists(outside.File("victim.db"))) EXPECT_EQ(ReadFile(outside.File("victim.db")), "precious");
+    if (std::filesystem::exists(outside.File("victim.db"))) {
+      EXPECT_EQ(ReadFile(outside.File("victim.db")), "precious");
+    }
     store.Close();
   }
 }
@@ -208,4 +213,35 @@ TEST(PrefStoreDataDir, FollowsXdgDataHome) {
     EXPECT_EQ(tv::DefaultDataDir(), std::string(home) + "/.local/share/tolvary");
   }
   if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+// A full disk (a file-size limit with SIGXFSZ ignored, as the game sets it) at start: the good
+// store is left as it is, the game runs on defaults in memory, and the values are there again
+// once the disk has room.
+TEST_F(PrefStoreTest, AFullDiskAtStartLeavesAGoodStoreAlone) {
+  ASSERT_TRUE(store.Open(dir.path()));
+  store.SetInt("level", 12, true);
+  store.Close();
+  std::filesystem::remove(dir.File("prefs.db-wal"));
+  std::filesystem::remove(dir.File("prefs.db-shm"));
+  const std::string before = ReadFile(dir.File("prefs.db"));
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit lim = {0, 0};  // no file may grow: the journal files cannot be made
+    setrlimit(RLIMIT_FSIZE, &lim);
+    tv::Log::SetConsole(false);
+    const bool opened = store.Open(dir.path());
+    store.SetInt("k", 1, true);  // kept in memory
+    _exit(opened ? 2 : (store.GetInt("k") == 1 ? 0 : 3));
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the store cannot open with no room, and keeps the values in memory";
+  for (auto& e : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
+  EXPECT_EQ(ReadFile(dir.File("prefs.db")), before);
+  ASSERT_TRUE(store.Open(dir.path()));
+  EXPECT_EQ(store.GetInt("level"), 12);
 }

@@ -184,7 +184,9 @@ TEST(LineBreak, WordLongerThanTheBoxIsSplit) {
   std::string all;
   for (size_t i = 0; i < big.lines.size(); ++i) {
     EXPECT_LE(big.lines[i].width, 600.f);
-    if (i + 1 < big.lines.size()) EXPECT_GT(big.lines[i].width, 500.f) << i;
+    if (i + 1 < big.lines.size()) {
+      EXPECT_GT(big.lines[i].width, 500.f) << i;
+    }
     all += big.lines[i].text;
   }
   EXPECT_EQ(all, huge);
