@@ -23,7 +23,7 @@ void PointedChoice::RightAnswer() {
   BaseLevel::RightAnswer();
   tv::Button* b = Pointed();
   if (!first || !IsSolved() || !b) return;
-  if (tv::Image* img = b->gameObject()->GetComponent<tv::Image>()) img->color = tv::Color(0.72f, 0.90f, 0.66f);  // a light green
+  if (tv::Image* img = b->gameObject()->GetComponent<tv::Image>()) tv::Color::Parse(kRightColor, &img->color);
   tv::Tweens::PunchScale(b->transform(), {0.08f, 0.08f, 0}, 0.35f, 6, 0.5f);
 }
 

@@ -8,6 +8,7 @@
 class PointedChoice : public BaseLevel {
  public:
   static constexpr float kHandPeriod = 5.0f;
+  static constexpr const char* kRightColor = "#b8e6a8";  // the right choice once it is given
   void StartLevel() override;
   void RightAnswer() override;  // the right choice lights up
 
