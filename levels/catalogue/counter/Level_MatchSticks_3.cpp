@@ -3,13 +3,6 @@
 #include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
 
-void Level_MatchSticks_3::OnFirstFrame() {
-  // A wrong move restarts the level a second later (the base level's restart setting).
-  restartOnWrong = true;
-  restartDelay = kRestartSeconds;
-  BaseLevel::OnFirstFrame();
-}
-
 void Level_MatchSticks_3::WrongAnswer() {
   if (*turning_) return;
   BaseLevel::WrongAnswer();
