@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# new_level_test.sh SRC: the level scaffold in a copy of the source tree SRC. Two new levels
+# new_level_test.sh SRC [BUILD [CMAKE OPTIONS...]]: the level scaffold in a copy of the source
+# tree SRC. The copy is built in a folder named like BUILD with the same options, so the
+# compiler cache serves every file but the new levels'. Two new levels
 # (one in an existing batch, one in a batch of its own) build into a game whose content check
 # names exactly their placeholder texts; a taken name is refused without a change; and each
 # new solution fails until it is written. Run by CTest as "new_level_scaffold" (it builds the
 # game once more, from the compiler cache when there is one).
 set -euo pipefail
 src=$(cd "$1" && pwd)
+outer=${2:-build}
+shift $(( $# >= 2 ? 2 : $# ))
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tolvary-new-level-XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 tree=$tmp/tree
@@ -37,9 +41,9 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 # The build folder sits where scripts/build.sh puts one, so the compiler cache sees the same
 # relative paths as in a checkout's own build.
-build=$tree/build
+build=$tree/$(basename "$outer")
 if ! { cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" -DTOLVARY_TESTS=OFF \
-         -DTOLVARY_BENCH=OFF -DTOLVARY_TOOLS=OFF &&
+         -DTOLVARY_BENCH=OFF -DTOLVARY_TOOLS=OFF "$@" &&
        cmake --build "$build" --target tolvary -j "${TOLVARY_TEST_JOBS:-4}"; } >"$tmp/build.log" 2>&1; then
   grep -E "error|Error" "$tmp/build.log" | head -40 >&2
   fail "the tree with the new levels does not build"
