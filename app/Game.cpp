@@ -27,6 +27,7 @@
 #include "services/AdNetwork.h"
 #include "devtools/Overlay.h"
 #include "devtools/PlayScript.h"
+#include "devtools/Validate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Template.h"
@@ -255,19 +256,7 @@ int CheckSolutions(const Options& o) {
 }
 
 int ValidateContent() {
-  std::vector<std::string> errors;
-  for (const char* folder : {"Levels", "UI"}) {
-    std::error_code ec;
-    for (auto& entry : fs::directory_iterator(tv::ContentPath(folder), ec)) {
-      if (entry.path().extension() != ".json") continue;
-      tv::Templates::Validate(std::string(folder) + "/" + entry.path().stem().string(), &errors);
-    }
-  }
-  DataLevels registry;
-  LoadRegistry(&registry, &errors);
-  for (const DataLevel& row : registry.lsLevel)
-    if (!tv::Templates::Exists("Levels/" + row.PrefabName))
-      errors.push_back("levels.json: level " + std::to_string(row.ID) + ": no template Levels/" + row.PrefabName);
+  const std::vector<std::string> errors = quality::ValidateContent();
   for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
   std::printf("content: %zu errors\n", errors.size());
   return errors.empty() ? 0 : 1;

@@ -301,6 +301,10 @@ void GameController::OnHandleCompleteLevel() {
   *CountTimePlay = 0;
   GameHooks::Call(H().disableHand, "disableHand");
   if (level) GameHooks::Call(H().saveTimePlayLevel, "saveTimePlayLevel", level->ID, static_cast<int>(timePlay));
+  // The frontier level is done: the next one is unlocked now, not only by the Next button, so
+  // an app closed on the level-complete panel keeps it (and a replay adds nothing to the bar).
+  if (level && level->ID >= DataManager::GetHighestLevelUnlocked() && level->ID < Levels().Count())
+    DataManager::SetLevelUnlocked(level->ID + 1);
 }
 
 // ---- Reminders --------------------------------------------------------------

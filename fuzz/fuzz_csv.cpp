@@ -1,5 +1,5 @@
 // The localization CSV reader on arbitrary bytes: the row splitter and the table loader
-// (which also checks the header and the key column). Either reads or refuses with a message.
+// (which also checks the header and the key column). Every line left out is named.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,14 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)quiet;
   std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<CsvRow> rows;
-  std::string error;
-  if (!ParseCsv(text, &rows, &error) && error.empty()) __builtin_trap();  // a refusal names its line
+  std::vector<std::string> problems;
+  if (!ParseCsv(text, &rows, &problems) && problems.empty()) __builtin_trap();  // a bad line is named
   LocalizationTable table;
-  if (table.Load(text, "fuzz.csv", &error)) {
-    for (const std::string& key : table.Keys())
-      for (int lang = 0; lang < static_cast<int>(table.languages().size()); ++lang) table.Find(key, lang);
-  } else if (table.loaded()) {
-    __builtin_trap();  // a refused file leaves the table empty
-  }
+  problems.clear();
+  if (!table.Load(text, "fuzz.csv", &problems) && problems.empty()) __builtin_trap();
+  for (const std::string& key : table.Keys())
+    for (int lang = 0; lang < static_cast<int>(table.languages().size()); ++lang)
+      if (!table.Find(key, lang)) __builtin_trap();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -28,7 +29,7 @@ class LanguageItem : public tv::Component {
  public:
   tv::Ref<tv::Text> languageText;
   tv::Ref<tv::Image> selectedImage;
-  std::string onSprite, offSprite;
+  tv::SpriteName onSprite, offSprite;
 
   void Init(LanguageName language, std::function<void(LanguageItem*)> clickAction);
   // With English shown: the language's own name ("Persian"); otherwise its text in the table

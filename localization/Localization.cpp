@@ -53,26 +53,14 @@ void EnsureLoaded() {
   s.missingLogged.clear();
   s.noDataLogged = false;
   s.loadError.clear();
-  const bool ok = s.fromText ? s.table.Load(s.text, s.source, &s.loadError)
-                             : s.table.LoadFile(s.path.empty() ? tv::ContentPath(Localization::kResource) : s.path,
-                                                &s.loadError);
-  if (!ok) {
-    tv::Log::Error(StringHelper::StringColor("[Localization] " + s.loadError, ColorString::red));
-    return;
-  }
-  if (s.fromText || !s.path.empty()) return;
-  // Level texts come in batches beside the main table: content/texts/*.csv, in name order.
-  std::vector<std::filesystem::path> batches;
-  std::error_code ec;
-  for (auto& e : std::filesystem::directory_iterator(tv::ContentPath("texts"), ec))
-    if (e.path().extension() == ".csv") batches.push_back(e.path());
-  std::sort(batches.begin(), batches.end());
-  for (auto& b : batches) {
-    LocalizationTable more;
-    std::string err;
-    if (!more.LoadFile(b.string(), &err) || !s.table.Append(more, b.filename().string(), &err))
-      tv::Log::Error(StringHelper::StringColor("[Localization] " + err, ColorString::red));
-  }
+  std::vector<std::string> problems;
+  if (s.fromText) s.table.Load(s.text, s.source, &problems);
+  else if (!s.path.empty()) s.table.LoadFile(s.path, &problems);
+  else LoadGameTexts(tv::ContentRoot(), &s.table, &problems);  // with the level texts in texts/*.csv
+  // A bad line is left out and named; the rest of the table is still there.
+  for (const std::string& p : problems)
+    tv::Log::Error(StringHelper::StringColor("[Localization] " + p, ColorString::red));
+  if (!s.table.loaded()) s.loadError = problems.empty() ? std::string("no text table") : problems.front();
 }
 
 // Loads the table when needed and makes `value` the current language when the table knows it;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/EventDispatcher.h"
+#include "engine/core/AssetName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
@@ -49,7 +50,7 @@ class RefreshableBehaviour : public tv::Component {
 // replaced by the arguments.
 class LocalizedText : public LocalizeBehaviour {
  public:
-  std::string key;
+  tv::TextKey key;
   std::vector<std::string> arguments;
   tv::Ref<tv::Text> txtText;   // the label; default: the Text on this object
   bool persianDigits = true;   // write numbers with Persian digits in Persian
@@ -71,7 +72,7 @@ class LocalizedText : public LocalizeBehaviour {
 class UILocalizeWithNumber : public LocalizeBehaviour {
  public:
   tv::Ref<tv::Text> txtText;
-  std::string key;
+  tv::TextKey key;
   int number = 0;
 
   void SetNumber(int value);
@@ -103,12 +104,12 @@ TOLVARY_STRUCT(LocalizeAnswer, TV_FIELDS(Question, Answer));
 std::string AssetForSelectedLocale(const std::map<std::string, std::string>& byLocale);
 
 struct LocalizedImage {
-  std::map<std::string, std::string> byLocale;  // sprite names
-  std::string Current() const { return AssetForSelectedLocale(byLocale); }
+  std::map<std::string, tv::SpriteName> byLocale;
+  std::string Current() const { return AssetForSelectedLocale({byLocale.begin(), byLocale.end()}); }
 };
 struct LocalizedFont {
-  std::map<std::string, std::string> byLocale;  // font names ("regular", "bold")
-  std::string Current() const { return AssetForSelectedLocale(byLocale); }
+  std::map<std::string, tv::FontName> byLocale;  // "regular", "bold"
+  std::string Current() const { return AssetForSelectedLocale({byLocale.begin(), byLocale.end()}); }
 };
 struct LocalizedFontMaterial {
   std::map<std::string, std::string> byLocale;  // material names

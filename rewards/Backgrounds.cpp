@@ -46,7 +46,7 @@ const char* TypeItemName(TypeItem t) {
 
 std::string SpriteData::GetSpriteItem(TypeItem t) const {
   auto it = spriteItem.find(TypeItemName(t));
-  return it == spriteItem.end() ? std::string() : it->second;
+  return it == spriteItem.end() ? std::string() : std::string(it->second);
 }
 
 void ApplyBackground(int index) {

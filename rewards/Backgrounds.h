@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/TypeRegistry.h"
 
 struct DataBG {
   int IDBG = 0;
-  std::string imgBG;  // sprite
+  tv::SpriteName imgBG;
   int numVideo = 0;   // videos to watch before it unlocks
 
   // Videos watched for it ("BG_" + id, written 0 on the first read).
@@ -38,7 +39,7 @@ enum class TypeItem : int { Hint = 0, AddHintVideo = 2 };
 const char* TypeItemName(TypeItem t);
 
 struct SpriteData {
-  std::map<std::string, std::string> spriteItem;  // TypeItem name -> sprite
+  std::map<std::string, tv::SpriteName> spriteItem;  // TypeItem name -> sprite
   // The sprite of a kind; empty when it has none.
   std::string GetSpriteItem(TypeItem t) const;
 };

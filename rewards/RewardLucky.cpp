@@ -84,7 +84,7 @@ void RewardLuckyGame::InitState() {
   BaseLevel* level = gc ? gc->currentLevel.get() : nullptr;
   if (level && level->IDQuestion == kNeverOnQuestion) return;
   if (LEVEL_SHOW_REWARD() > static_cast<float>(DataManager::GetHighestLevelUnlocked())) return;
-  if (static_cast<double>(TimeManager::CaculateTime(LAST_TIME_REWARDED(), tv::Clock::Now())) >= DELAY_SHOW_REWARD())
+  if (static_cast<double>(TimeManager::SecondsSince(LAST_TIME_REWARDED())) >= DELAY_SHOW_REWARD())
     tv::Timers::After(this, TIME_APPEAR_REWARD(), [this] { ShowReward(); });
 }
 

@@ -246,7 +246,7 @@ void UpdateCheck::SetUpdate(const UpdateStatus& u) {
   }
   if (u.status != 1) return;
   if (DataManager::IsDontShowAgainPopupUpdate(u.version)) return;
-  if (TimeManager::CaculateTime(DataManager::LastTimeShowPopupUpdate(), tv::Clock::Now()) < u.offset_show) return;
+  if (TimeManager::SecondsSince(DataManager::LastTimeShowPopupUpdate()) < u.offset_show) return;
   if (UpdateNewVersionBox* box = UpdateNewVersionBox::Setup()) box->Show(u);
 }
 

@@ -23,7 +23,7 @@ constexpr float kCloseSeconds = 0.5f;
 
 bool CanShareForHint() {
   return RewardServices::Bool(Cfg::ON_OFF_SHARE_ADD_HINT, false) &&
-         TimeManager::CaculateTime(tv::Clock::Now(), DataManager::TimeLastShareAddHint()) >=
+         TimeManager::SecondsSince(DataManager::TimeLastShareAddHint()) >=
              DataManager::TimeDelayShareAddHint;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/EventDispatcher.h"
+#include "engine/core/AssetName.h"
 #include "engine/core/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,7 @@ class RewardItem : public tv::Component {
   tv::Ref<tv::Button> btClaim;
   tv::Ref<tv::Text> txtName, txtValue;
   tv::Ref<tv::Image> imgBG;
-  std::string sprCanClaim, sprNotClaim;
+  tv::SpriteName sprCanClaim, sprNotClaim;
   tv::Ref<tv::GameObject> gojClaimed;      // optional claimed mark
   tv::Ref<tv::TweenAnimation> anim;        // optional looping highlight
   tv::Ref<tv::GameObject> canClaimObj;     // optional, shown on the claimable card

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,7 @@
 
 struct ImageHintQuestion {
   int idLevel = 0;  // a question id
-  std::string hintSpr;
+  tv::SpriteName hintSpr;
   float scale = 1;
 };
 TOLVARY_STRUCT(ImageHintQuestion, TV_FIELDS(idLevel, hintSpr, scale));

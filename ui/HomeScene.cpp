@@ -350,7 +350,7 @@ void HomeScene::SetBG(int index) {
 
 bool HomeScene::CanShareForHint() {
   if (!RateBox::BoolConfig(kShareFlag, false)) return false;
-  return TimeManager::CaculateTime(tv::Clock::Now(), DataManager::TimeLastShareAddHint()) >=
+  return TimeManager::SecondsSince(DataManager::TimeLastShareAddHint()) >=
          DataManager::TimeDelayShareAddHint;
 }
 
@@ -458,7 +458,7 @@ void HomeScene::SetOnOffVibration() {
 }
 
 void HomeScene::UpdateUISoundMusic() {
-  auto show = [](const tv::Ref<tv::Image>& img, const std::vector<std::string>& sprites, bool on) {
+  auto show = [](const tv::Ref<tv::Image>& img, const std::vector<tv::SpriteName>& sprites, bool on) {
     if (img && sprites.size() >= 2) img->sprite = sprites[on ? 1 : 0];
   };
   show(imgSound, sprSound, MusicManager::SoundVolume() != 0.f);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/EventDispatcher.h"
+#include "engine/core/AssetName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
@@ -62,7 +63,7 @@ class HomeScene : public BaseScenes {
   tv::Ref<tv::Transform> hand;
   tv::Ref<tv::Transform> BoundTop, BoundBottom, BoundLeft, BoundRight;
   tv::Ref<tv::Image> imgSound, imgMusic, imgVibration;
-  std::vector<std::string> sprSound, sprMusic, sprVibration;  // [0] off, [1] on
+  std::vector<tv::SpriteName> sprSound, sprMusic, sprVibration;  // [0] off, [1] on
   tv::Ref<LanguagePanel> languagePanel;
   tv::Ref<tv::Text> languageText;
   LanguageSpriteDictionary languageDict = LanguageSpriteDictionary::Default();

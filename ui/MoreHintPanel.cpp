@@ -24,7 +24,7 @@ void MoreHintPanel::OnStart() {
   if (backObj) backObj->timeAnimClose = kCloseSeconds;
   if (!shareBtn) return;
   const bool offer = RewardServices::Bool(StringHelper::ConfigFirebase::ON_OFF_SHARE_ADD_HINT, false) &&
-                     TimeManager::CaculateTime(tv::Clock::Now(), DataManager::TimeLastShareAddHint()) >=
+                     TimeManager::SecondsSince(DataManager::TimeLastShareAddHint()) >=
                          DataManager::TimeDelayShareAddHint;
   shareBtn->gameObject()->SetActive(offer);
   if (!offer) return;

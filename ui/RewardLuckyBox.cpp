@@ -65,9 +65,8 @@ void RewardLuckyBox::OnClickClaim() {
 
 int RewardLuckyBox::DrawVideoHints() {
   const int r = RewardRandom::Range(0, 100);
-  const tv::DateTime now = tv::Clock::Now();
-  if (TimeManager::CaculateTime(now, DataManager::TimeLastRandomMaxHint()) >= kDaySeconds) {
-    DataManager::SetTimeLastRandomMaxHint(now);
+  if (TimeManager::SecondsSince(DataManager::TimeLastRandomMaxHint()) >= kDaySeconds) {
+    DataManager::SetTimeLastRandomMaxHint(tv::Clock::Now());
     return kMaxHints;
   }
   using Cfg = StringHelper::ConfigFirebase;

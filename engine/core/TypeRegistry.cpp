@@ -84,6 +84,10 @@ void LoadContext::Error(const std::string& what) const {
   else Log::Error(msg);
 }
 
+void RecordAssetUse(AssetKind kind, const std::string& name, const LoadContext& ctx) {
+  if (AssetUseRecorder* r = AssetUseRecorder::Active()) r->uses.push_back({kind, name, ctx.file, ctx.objectPath, ctx.field});
+}
+
 bool ReadVec(const Json& j, float* out, int n, LoadContext& ctx) {
   if (j.is_array() && static_cast<int>(j.size()) >= 2 && static_cast<int>(j.size()) <= n) {
     for (size_t i = 0; i < j.size(); ++i) {

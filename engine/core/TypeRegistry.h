@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
@@ -81,8 +82,12 @@ template <class T> struct IsMap : std::false_type {};
 template <class V> struct IsMap<std::map<std::string, V>> : std::true_type { using type = V; };
 template <class T, class = void> struct HasStructInfo : std::false_type {};
 template <class T> struct HasStructInfo<T, std::void_t<decltype(StructInfo<T>::Get())>> : std::true_type {};
+template <class T> struct IsAssetName : std::false_type {};
+template <AssetKind K> struct IsAssetName<AssetName<K>> : std::true_type {};
 }  // namespace detail
 
+// Tells the active AssetUseRecorder (if any) that the field being read names an asset.
+void RecordAssetUse(AssetKind kind, const std::string& name, const LoadContext& ctx);
 // Reads one field value of type F from JSON; false (with ctx.Error) on a bad value.
 template <class F> bool ReadField(const Json& j, F& out, LoadContext& ctx);
 // Points references that lead into a cloned tree at the clone's objects.
@@ -248,6 +253,11 @@ template <class F> bool ReadField(const Json& j, F& out, LoadContext& ctx) {
   } else if constexpr (std::is_same_v<F, std::string>) {
     if (j.is_string()) { out = j.get<std::string>(); return true; }
     ctx.Error("expected a string"); return false;
+  } else if constexpr (detail::IsAssetName<F>::value) {
+    if (!j.is_string()) { ctx.Error("expected a name"); return false; }
+    out = j.get<std::string>();
+    RecordAssetUse(F::kind, out, ctx);
+    return true;
   } else if constexpr (std::is_same_v<F, Vec2>) {
     return ReadVec(j, &out.x, 2, ctx);
   } else if constexpr (std::is_same_v<F, Vec3>) {

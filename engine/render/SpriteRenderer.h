@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphic.h"
 
@@ -15,7 +16,7 @@ class SpriteRenderer : public Graphic {
  public:
   static constexpr float kNativeUnitsPerWorldUnit = 100.f;
 
-  std::string sprite;
+  SpriteName sprite;
   bool flipX = false;
   bool flipY = false;
   Vec2 size{1, 1};

@@ -38,6 +38,7 @@ template <> bool ReadField<AnimKey>(const Json& j, AnimKey& out, LoadContext& ct
     out.value.push_back(v->get<float>());
   } else if (v->is_string()) {
     out.text = v->get<std::string>();
+    if (out.text.rfind('#', 0) != 0) RecordAssetUse(AssetKind::Sprite, out.text, ctx);  // not a colour: a sprite
   } else if (v->is_array() && !v->empty() && v->size() <= 4) {
     for (const Json& e : *v) {
       if (!e.is_number()) {

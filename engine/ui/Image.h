@@ -9,6 +9,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Graphic.h"
@@ -20,7 +21,7 @@ class Image : public Graphic {
   enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
   enum class Method { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
-  std::string sprite;
+  SpriteName sprite;
   Type type = Type::Simple;
   Method fillMethod = Method::Radial360;
   int fillOrigin = 0;

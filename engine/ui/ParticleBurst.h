@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Graphic.h"
@@ -19,7 +20,7 @@ namespace tv {
 
 class ParticleBurst : public Graphic {
  public:
-  std::string sprite = "shape:circle";
+  SpriteName sprite = "shape:circle";
   int burstCount = 20;
   float lifetimeMin = 0.4f, lifetimeMax = 0.8f;
   float speedMin = 200, speedMax = 600;

@@ -15,6 +15,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Graphic.h"
@@ -44,7 +45,7 @@ class Text : public Graphic {
  public:
   std::string text;
   float fontSize = 40;
-  std::string font = "regular";
+  FontName font = "regular";
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1;
   bool wrap = true;

@@ -126,14 +126,15 @@ void BaseLevel::CompleteLevel() {
   *solved_ = true;
   GameHooks::Call(H().playWinSound, "playWinSound");
   DataManager::SetLevelPassed(ID, true);
+  // The offers below go by the highest level unlocked before this completion (the controller
+  // unlocks the next level as it completes this one).
+  const int highest = DataManager::GetHighestLevelUnlocked();
   Events::PostEvent(EventID::COMPLETE_LEVEL);  // the controller's completion runs here
   DisposeHand();
-  // The level has not been unlocked further yet.
-  const int highest = DataManager::GetHighestLevelUnlocked();
   if (highest == 5) {
     GameHooks::Call(H().showLuckyBoxClaim, "showLuckyBoxClaim");
   } else if (highest >= 6 &&
-             TimeManager::CaculateTime(tv::Clock::Now(), DataManager::TimeOpenRewardLucky()) > kLuckyBoxAfterSeconds) {
+             TimeManager::SecondsSince(DataManager::TimeOpenRewardLucky()) > kLuckyBoxAfterSeconds) {
     GameHooks::Call(H().showLuckyBox, "showLuckyBox");
   }
   if (highest == 3) {

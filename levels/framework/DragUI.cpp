@@ -237,10 +237,8 @@ void DragUI::DragAt(Vec2 screen) {
       }
       break;
     case TypeDrag::All_delta_X:
+    case TypeDrag::All_delta_Y:  // along x too: the levels built on it slide sideways
       t->SetPosition({finger.x + dir_.x, cur.y, cur.z});
-      break;
-    case TypeDrag::All_delta_Y:
-      t->SetPosition({cur.x, finger.y + dir_.y, cur.z});
       break;
   }
   if (moved && dropThrough) SuspendRays(true);

@@ -15,7 +15,7 @@
 //   Limit                   as All, kept inside the rectangle of limit_BotLeft..limit_TopRight, z 0
 //   All_delta               keeps the offset it had to the finger when the finger went down, z 0
 //   Delay                   a touch shorter than kDelayBeforeFollow stays a click; then as All
-//   All_delta_X / _Y        keeps its offset to the finger along x / along y only
+//   All_delta_X, All_delta_Y keep their offset to the finger along x only (both slide sideways)
 //
 // Only the finger that began a drag moves the object; other fingers on it are ignored
 // until that drag ends. While the object is dragged its button is not interactable, so

@@ -146,7 +146,17 @@ void MusicManager::RandomizeSfx(const std::vector<tv::AudioClipPtr>& clips) {
 }
 
 void MusicManager::PauseBGMusic() { musicSource().Pause(); }
-void MusicManager::ResumeBGMusic() { musicSource().UnPause(); }
+void MusicManager::ResumeBGMusic() {
+  tv::AudioSource& s = musicSource();
+  if (s.IsPaused()) {
+    s.UnPause();
+    return;
+  }
+  // A session that started with the music off never started it: start it now.
+  if (s.IsPlaying()) return;
+  if (s.clip()) PlaySingle(s.clip(), SourceAudio::Music);
+  else PlayBGMusic();
+}
 void MusicManager::StopMusic() {
   tv::Timers::Cancel(pendingStart_.value);
   musicSource().Stop();

@@ -17,6 +17,7 @@
 
 #include "core/StringHelper.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/AssetName.h"
 #include "engine/core/Scheduler.h"
 #include "levels/framework/Managers.h"
 
@@ -25,8 +26,8 @@ class MusicManager : public Manager<MusicManager> {
   enum class SourceAudio : int32_t { Music = 0, Effect = 1, Coin = 2 };
 
   // ---- Template values ----
-  std::string winMusic = "win";    // the level-complete sound
-  std::string BGMusic = "music";   // the background music (loops)
+  tv::SoundName winMusic = "win";    // the level-complete sound
+  tv::SoundName BGMusic = "music";   // the background music (loops)
   float lowPitchRange = 0.95f;     // pitch range of RandomizeSfx
   float highPitchRange = 1.05f;
   float delayTime = 0.5f;          // seconds before a new music clip starts (PlayMusic)

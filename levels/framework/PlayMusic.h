@@ -2,11 +2,12 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Component.h"
 
 class PlayMusic : public tv::Component {
  public:
-  std::string musicClip;  // a clip name ("music", a file in content/sounds)
+  tv::SoundName musicClip;  // a clip name ("music", a file in content/sounds)
 
   void Start() override;
 };

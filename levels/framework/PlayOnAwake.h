@@ -2,11 +2,12 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Component.h"
 
 class PlayOnAwake : public tv::Component {
  public:
-  std::string audioClip;  // a clip name ("pop", "coin", a file in content/sounds)
+  tv::SoundName audioClip;  // a clip name ("pop", "coin", a file in content/sounds)
 
   void OnEnable() override;
 };

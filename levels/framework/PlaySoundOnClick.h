@@ -4,13 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Component.h"
 
 class PlaySoundOnClick : public tv::Component {
  public:
   // ---- Template values ----
   int actionClick = 0;              // the kind of button for the play report (0 = not counted)
-  std::string sound = "click";      // a clip name
+  tv::SoundName sound = "click";      // a clip name
   bool isEnableSoundToggle = true;  // also sound on the value changes of a toggle on this object
 
   // Reports a press of kind `action` (never called for 0). The default adds 1 to the

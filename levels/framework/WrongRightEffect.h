@@ -7,6 +7,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/ParticleBurst.h"
@@ -17,8 +18,8 @@ class WrongRightEffect : public Manager<WrongRightEffect> {
   // ---- Template values ----
   tv::Ref<tv::ParticleBurst> wrongEffect;
   tv::Ref<tv::ParticleBurst> rightEffect;
-  std::string wrongSound = "wrong";
-  std::string rightSound = "right";
+  tv::SoundName wrongSound = "wrong";
+  tv::SoundName rightSound = "right";
 
   // Drawing order of the default bursts: over every screen and popup.
   static constexpr int kSortingOrder = 30000;

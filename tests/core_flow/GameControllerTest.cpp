@@ -52,6 +52,28 @@ TEST_F(GameFlowTest, NextLevelRaisesHighestUnlockedStoresProgressAndReplacesTheL
   EXPECT_EQ(DataManager::GetHighestLevelUnlocked(), 2);
 }
 
+// The app closed on the level-complete panel (no Next): the next start has level 2 unlocked,
+// and playing level 1 again is a replay. The last level unlocks nothing past the registry.
+TEST_F(GameFlowTest, CompletingTheFrontierLevelUnlocksTheNextWithoutTheNextButton) {
+  Boot(2);
+  Level()->RightAnswer();
+  Seconds(1.1f);
+  EXPECT_EQ(DataManager::GetHighestLevelUnlocked(), 2);
+  EXPECT_EQ(DataManager::CurrentLevel(), 1);
+  TearDown();  // quit without the Next button, then start again on the same save
+  SetUp();
+  Boot(2);
+  EXPECT_EQ(DataManager::GetHighestLevelUnlocked(), 2);
+  Level()->RightAnswer();  // a replay of level 1
+  Seconds(1.1f);
+  EXPECT_EQ(DataManager::GetHighestLevelUnlocked(), 2);
+  GameController::Instance()->NextLevel();
+  Frames();
+  Level()->RightAnswer();
+  Seconds(1.1f);
+  EXPECT_EQ(DataManager::GetHighestLevelUnlocked(), 2) << "past the last level";
+}
+
 TEST_F(GameFlowTest, PastTheLastLevelLogsAndRestartsAtOneKeepingHighest) {
   DataManager::SetLevelUnlocked(2);
   DataManager::SetCurrentLevel(2);

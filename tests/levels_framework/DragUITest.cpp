@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{TypeDrag::All_delta, {380, -310}, {380, -310}},
                       ModeCase{TypeDrag::ComeBackFirstPos, {400, -300}, {100, 200}},
                       ModeCase{TypeDrag::All_delta_X, {380, 200}, {380, 200}},
-                      ModeCase{TypeDrag::All_delta_Y, {100, -310}, {100, -310}}),
+                      ModeCase{TypeDrag::All_delta_Y, {380, 200}, {380, 200}}),  // sideways, like _X
     [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(TypeDragName(i.param.mode)); });
 
 TEST_F(DragUITest, LimitKeepsTheObjectInsideItsCorners) {

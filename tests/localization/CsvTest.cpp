@@ -1,4 +1,5 @@
-// The text table's reader: CSV quoting, line ends, the byte order mark, and malformed files.
+// The text table's reader: CSV quoting, line ends, the byte order mark, and malformed lines
+// (each named and left out, the rest still read).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,8 +40,8 @@ TEST(Csv, ReadsQuotedCellsLineEndsAndBom) {
   };
   for (const Case& c : cases) {
     std::vector<CsvRow> rows;
-    std::string error;
-    ASSERT_TRUE(ParseCsv(c.text, &rows, &error)) << c.name << ": " << error;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(ParseCsv(c.text, &rows, &problems)) << c.name << ": " << problems.front();
     EXPECT_EQ(CellsOf(rows), c.cells) << c.name;
     std::vector<int> lines;
     for (const auto& r : rows) lines.push_back(r.line);
@@ -48,38 +49,52 @@ TEST(Csv, ReadsQuotedCellsLineEndsAndBom) {
   }
 }
 
-TEST(Csv, MalformedFilesNameTheLine) {
+TEST(Csv, BadLinesAreNamedAndLeftOutTheRestLoads) {
   struct Case {
     const char* name;
     std::string text;
-    std::string error;  // expected start of the message
+    std::vector<std::string> problems;  // expected starts of the messages
+    std::vector<std::string> keys;      // what still loads
   };
   const Case cases[] = {
-      {"unclosed quote", "Key,English\nok,fine\nbad,\"never closed\nmore\n", "Localization.csv line 3: a quoted cell is never closed"},
-      {"quote inside a plain cell", "Key,English\nok,fine\nbad,say \"hi\"\n", "Localization.csv line 3: a quote inside an unquoted cell"},
-      {"text after closing quote", "Key,English\n\"a\"b,c\n", "Localization.csv line 2: text after the closing quote"},
-      {"line counted through a multi-line cell", "Key,English\nk,\"x\ny\"\nbad,\"z\"q\n", "Localization.csv line 4: text after"},
-      {"too few cells", "Key,English,Persian\nk,only one\n", "Localization.csv line 2: 2 cells, but the header has 3"},
-      {"too many cells", "Key,English\nk,a,b\n", "Localization.csv line 2: 3 cells, but the header has 2"},
-      {"no key", "Key,English\n,text\n", "Localization.csv line 2: the row has no key"},
-      {"no languages", "Key\nk\n", "Localization.csv line 1: the header needs"},
-      {"empty file", "", "Localization.csv line 1: the header row is missing"},
-      {"unnamed language", "Key,English,,Persian\n", "Localization.csv line 1: language column 3 has no name"},
+      {"unclosed quote at the end", "Key,English\nok,fine\nbad,\"never closed\nmore,text\n",
+       {"t.csv line 3: a quoted cell is never closed"}, {"ok", "more"}},
+      {"unclosed quote before a quoted cell", "Key,English\nbad,\"open\nnext,\"quoted\"\nlast,x\n",
+       {"t.csv line 2: a quoted cell is not closed where it should be"}, {"next", "last"}},
+      {"quote inside a plain cell", "Key,English\nok,fine\nbad,say \"hi\"\nafter,x\n",
+       {"t.csv line 3: a quote inside an unquoted cell"}, {"ok", "after"}},
+      {"text after closing quote", "Key,English\n\"a\"b,c\nz,y\n", {"t.csv line 2: text after the closing quote"}, {"z"}},
+      {"line counted through a multi-line cell", "Key,English\nk,\"x\ny\"\nbad,\"z\"q\n", {"t.csv line 4: text after"},
+       {"k"}},
+      {"CRLF lines", "Key,English\r\nbad,a\"b\r\nok,c\r\n", {"t.csv line 2: a quote inside"}, {"ok"}},
+      {"too few cells", "Key,English,Persian\nk,only one\nj,a,b\n", {"t.csv line 2: 2 cells, but the header has 3"},
+       {"j"}},
+      {"too many cells", "Key,English\nk,a,b\nj,c\n", {"t.csv line 2: 3 cells, but the header has 2"}, {"j"}},
+      {"no key", "Key,English\n,text\nj,c\n", {"t.csv line 2: the row has no key"}, {"j"}},
+      {"repeated key", "Key,English\na,1\na,2\n", {"t.csv line 3: key \"a\" is already on line 2"}, {"a"}},
+      {"two bad lines", "Key,English\nx,\"a\"b\ny,1,2\nz,3\n", {"t.csv line 2: text after", "t.csv line 3: 3 cells"},
+       {"z"}},
+      {"no languages", "Key\nk\n", {"t.csv line 1: the header needs"}, {}},
+      {"empty file", "", {"t.csv line 1: the header row is missing"}, {}},
+      {"unnamed language", "Key,English,,Persian\n", {"t.csv line 1: language column 3 has no name"}, {}},
+      {"broken header", "Key,\"English\"x\na,b\n", {"t.csv line 1: text after", "t.csv: the header row cannot"}, {}},
   };
   for (const Case& c : cases) {
     LocalizationTable t;
-    std::string error;
-    EXPECT_FALSE(t.Load(c.text, "Localization.csv", &error)) << c.name;
-    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.name << ": " << error;
-    EXPECT_FALSE(t.loaded()) << c.name;
-    EXPECT_EQ(t.size(), 0u) << c.name;
+    std::vector<std::string> problems;
+    EXPECT_FALSE(t.Load(c.text, "t.csv", &problems)) << c.name;
+    ASSERT_EQ(problems.size(), c.problems.size()) << c.name << ": " << (problems.empty() ? "" : problems[0]);
+    for (size_t i = 0; i < problems.size(); ++i)
+      EXPECT_EQ(problems[i].rfind(c.problems[i], 0), 0u) << c.name << ": " << problems[i];
+    EXPECT_EQ(t.Keys(), c.keys) << c.name;
   }
 }
 
 TEST(Csv, TableLooksUpByKeyAndLanguage) {
   LocalizationTable t;
-  std::string error;
-  ASSERT_TRUE(t.Load("\xEF\xBB\xBFKey,English,Persian,\nb,B,ب\na,A,الف,\na,again,دوباره\n", "t.csv", &error)) << error;
+  std::vector<std::string> problems;
+  t.Load("\xEF\xBB\xBFKey,English,Persian,\nb,B,ب\na,A,الف,\na,again,دوباره\n", "t.csv", &problems);
+  EXPECT_EQ(problems, (std::vector<std::string>{"t.csv line 4: key \"a\" is already on line 3; the first one is used"}));
   EXPECT_EQ(t.languages(), (std::vector<std::string>{"English", "Persian"}));
   EXPECT_EQ(t.LanguageIndex("Persian"), 1);
   EXPECT_EQ(t.LanguageIndex("French"), -1);

@@ -27,14 +27,24 @@ TEST_F(LocalizationTest, MissingKeyGivesTheKeyAndLogsOnce) {
 }
 
 TEST_F(LocalizationTest, NoTableGivesEmptyTextsAndOneError) {
-  Localization::SetTableText("Key,English\nbroken,\"x\n");
+  Localization::SetTableText("");
   EXPECT_EQ(Localization::Get("lb_hint"), "");
   EXPECT_EQ(Localization::Get("lb_level"), "");
   EXPECT_EQ(LogCount("No localization data present"), 1);
-  EXPECT_EQ(LogCount("Localization.csv line 2: a quoted cell is never closed"), 1);
+  EXPECT_EQ(LogCount("Localization.csv line 1: the header row is missing"), 1);
   // Start-up still goes on: the initialisation finishes, with the reason.
   EXPECT_TRUE(LocalizationSettings::InitializationOperation().IsDone());
-  EXPECT_NE(LocalizationSettings::InitializationOperation().error.find("line 2"), std::string::npos);
+  EXPECT_NE(LocalizationSettings::InitializationOperation().error.find("line 1"), std::string::npos);
+}
+
+TEST_F(LocalizationTest, ABadLineIsLoggedAndTheRestOfTheTableServes) {
+  Localization::SetTableText("Key,English,Persian\nlb_hint,Hints,راهنما\nbroken,\"x\nlb_level,Level {0},مرحله {0}\n");
+  Localization::SetLanguage("English");
+  EXPECT_EQ(Localization::Get("lb_hint"), "Hints");
+  EXPECT_EQ(Localization::Get("lb_level"), "Level {0}");
+  EXPECT_EQ(LogCount("Localization.csv line 3: a quoted cell is never closed"), 1);
+  EXPECT_EQ(LogCount("No localization data present"), 0);
+  EXPECT_TRUE(LocalizationSettings::InitializationOperation().IsDone());
 }
 
 TEST_F(LocalizationTest, SwitchingPostsOnlyOnChangeAndFollowsTheLocale) {
@@ -70,8 +80,8 @@ TEST_F(LocalizationTest, HooksReportReadinessAndLookUpTexts) {
 
 TEST(LocalizationContent, ShippedTableIsCompleteInBothLanguages) {
   LocalizationTable t;
-  std::string error;
-  ASSERT_TRUE(t.LoadFile(tv::ContentPath("Localization.csv"), &error)) << error;
+  std::vector<std::string> problems;
+  ASSERT_TRUE(t.LoadFile(tv::ContentPath("Localization.csv"), &problems)) << problems.front();
   ASSERT_EQ(t.languages(), (std::vector<std::string>{"English", "Persian"}));
   for (const char* key : {"gamename", "lb_level", "lb_day", "lb_share_title_1", "s_Noti", "s_NoConnect", "s_AdFailed",
                           "s_TryAgain", "s_make_game_better", "noti_play_1", "noti_play_2", "noti_play_3", "English",

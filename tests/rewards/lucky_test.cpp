@@ -75,6 +75,19 @@ TEST_F(LuckyTest, TheFirstLuckyVideoOfADayPaysThree) {
   EXPECT_EQ(RewardLuckyBox::DrawVideoHints(), 3);
 }
 
+// On a running clock (every reading a little later than the last) a fresh install's missing
+// "last time" is a whole day ago: the first video of the day pays 3.
+TEST_F(LuckyTest, OnARunningClockTheFirstVideoOfAFreshInstallPaysThree) {
+  tv::Clock::ClearTest();
+  tv::Clock::ResetForTest();
+  int64_t ns = 1'000'000'000;
+  tv::Clock::SetWallClockSourceForTest([] { return tv::DateTime::FromCivil(2024, 6, 1, 9, 30, 0); });
+  tv::Clock::SetMonotonicSourceForTest([&ns] { return ns += 1'000'000; });  // 1 ms a reading
+  EXPECT_EQ(RewardLuckyBox::DrawVideoHints(), 3);
+  tv::Clock::ClearTest();
+  tv::Clock::ResetForTest();
+}
+
 TEST_F(LuckyTest, AFailedVideoKeepsTheBoxOpen) {
   Boot();
   RewardLuckyBox* box = RewardLuckyBox::Setup();

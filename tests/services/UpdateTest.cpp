@@ -135,6 +135,21 @@ TEST_F(UpdateTest, AnOptionalUpdateWaitsItsOffsetBetweenShowings) {
   EXPECT_TRUE(Shown());
 }
 
+// The first showing on a fresh install with a running clock: the missing last showing is a
+// whole day ago, so an offset of exactly a day shows the box.
+TEST_F(UpdateTest, OnARunningClockTheFirstOptionalShowingWaitsNoLongerThanADay) {
+  tv::Clock::ClearTest();
+  tv::Clock::ResetForTest();
+  int64_t ns = 1'000'000'000;
+  tv::Clock::SetWallClockSourceForTest([] { return tv::DateTime::FromCivil(2024, 6, 1, 9, 30, 0); });
+  tv::Clock::SetMonotonicSourceForTest([&ns] { return ns += 1'000'000; });
+  UpdateCheck::SetUpdate(Reply(1, 5, 86400));
+  StepSeconds(0.6f);
+  EXPECT_TRUE(Shown());
+  tv::Clock::ClearTest();
+  tv::Clock::ResetForTest();
+}
+
 TEST_F(UpdateTest, AForcedUpdateCannotBeDismissed) {
   UpdateStatus u = Reply(2, 9);
   UpdateCheck::SetUpdate(u);

@@ -1,5 +1,6 @@
 // The home scene: the level grid and its scrolling, the tiles' looks, the settings toggles,
 // the bar's counters, clock and hand, and the back key with no popup open.
+#include "engine/audio/Audio.h"
 #include "HomeFixture.h"
 
 #include "core/StringHelper.h"
@@ -126,6 +127,23 @@ TEST_F(HomeTest, SettingsTogglesWriteTheSettingsAndShowThem) {
   home->SetOnOffVibration();
   GameHooks::Get().vibrateDevice();
   EXPECT_EQ(tv::Device::VibrationCount(), before + 1);
+}
+
+// A session that started with the music off: switching it on plays it (it had never started).
+TEST_F(HomeTest, MusicSwitchedOnInASessionStartedWithoutItPlays) {
+  tv::Audio::SetBackgroundGeneration(false);  // the music is ready at once
+  ASSERT_TRUE(tv::Audio::Init());
+  tv::PrefStore::Instance().SetFloat(StringHelper::MUSIC_KEY, 0.f, true);
+  Boot(3);
+  MusicManager* music = MusicManager::Instance();
+  ASSERT_NE(music, nullptr);
+  EXPECT_FALSE(music->IsMusicPlaying());
+  home->SetOnOffMusic();
+  EXPECT_TRUE(music->IsMusicPlaying());
+  home->SetOnOffMusic();
+  EXPECT_FALSE(music->IsMusicPlaying());
+  tv::Audio::StopAll();
+  tv::Audio::Shutdown();
 }
 
 TEST_F(HomeTest, HintCountersFollowHintChangesAndTheButtonSpendsOnlyDuringALevel) {

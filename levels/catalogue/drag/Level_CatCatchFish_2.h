@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -16,9 +17,9 @@ class Level_CatCatchFish_2 : public BaseLevel {
   tv::Ref<DragUI> dragUI1;  // the cat
   bool isDone = false;      // the television is on
   tv::Ref<tv::Image> imgTV;
-  std::string spTV;
+  tv::SpriteName spTV;
   tv::Ref<tv::Image> imgPlayer;
-  std::string spPlayer;
+  tv::SpriteName spPlayer;
 
   void OnFirstFrame() override;
   void OnFrame() override;

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -22,7 +23,7 @@ class Level_CatCrossDogs : public BaseLevel {
   tv::Ref<DragUI> dragUI1;         // stage 1: the box over the cat
   tv::Ref<DragUI> dragUI2;         // stage 2: the cat
   tv::Ref<tv::Image> imgDog;
-  std::string spDog;
+  tv::SpriteName spDog;
   tv::Ref<tv::GameObject> objDog1;
   tv::Ref<tv::GameObject> objDog2;
   tv::Ref<tv::GameObject> objAttack;

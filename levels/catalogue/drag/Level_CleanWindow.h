@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,7 @@ class Level_CleanWindow : public BaseLevel {
   tv::Ref<tv::Button> theHammer;
   tv::Ref<tv::Button> theGrand;
   tv::Ref<tv::Image> dirtyImg;
-  std::vector<std::string> dirtySprites;
+  std::vector<tv::SpriteName> dirtySprites;
 
   int currentClear = 0;
   float timer = 0.25f;

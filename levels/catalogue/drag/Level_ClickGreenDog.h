@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "levels/framework/BaseLevel.h"
@@ -12,7 +13,7 @@ class Level_ClickGreenDog : public BaseLevel {
 
   tv::Ref<tv::GameObject> blueDog;
   tv::Ref<tv::GameObject> yellowDog;
-  std::string greenDogSpr;
+  tv::SpriteName greenDogSpr;
   bool isDone = false;
 
   void OnEndDragDog(bool isBlueDog);

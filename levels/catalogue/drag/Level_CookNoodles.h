@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "levels/framework/BaseLevel.h"
@@ -16,7 +17,7 @@ class Level_CookNoodles : public BaseLevel {
   tv::Ref<DragUI> dragUI2;  // the water
   tv::Ref<DragUI> dragUI3;  // the noodles
   tv::Ref<tv::Image> viewMiTom;
-  std::string spMiTom1, spMiTom2, spMiTom3;
+  tv::SpriteName spMiTom1, spMiTom2, spMiTom3;
 
   bool step1 = false, step2 = false;
   bool isHolding = false;

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -19,8 +20,8 @@ class Level_DogAttention : public BaseLevel {
   tv::Ref<tv::Button> theTennisBall;
   tv::Ref<tv::Transform> transformSkull;  // the bone
   tv::Ref<tv::Transform> transformDog;
-  std::string Dog_angry;
-  std::string Dog_happy;
+  tv::SpriteName Dog_angry;
+  tv::SpriteName Dog_happy;
 
   bool isEnded = false;
 

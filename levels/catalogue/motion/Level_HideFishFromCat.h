@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -12,8 +13,8 @@
 class Level_HideFishFromCat : public BaseLevel {
  public:
   tv::Ref<tv::Image> theCat;
-  std::string theCatOpenEye;
-  std::string theCatCloseEye;
+  tv::SpriteName theCatOpenEye;
+  tv::SpriteName theCatCloseEye;
   // Eyelids over the open eyes (pivot at their top): they come down as the finger is held
   // and go back up when it lifts, so the player sees the hold working.
   std::vector<tv::Ref<tv::Transform>> eyelids;

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,7 @@ class Level_KeyCount : public BaseLevel {
   static constexpr float kKeyMoveSeconds = 0.5f;
 
   tv::Ref<tv::Image> chestImg;
-  std::string iconChestOpen;
+  tv::SpriteName iconChestOpen;
   tv::Ref<tv::Button> btOK;
   tv::Ref<tv::InputField> inputField;
   tv::Ref<tv::Transform> TransformKey;  // hidden until the chest opens

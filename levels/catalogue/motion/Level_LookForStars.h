@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,7 @@ class Level_LookForStars : public BaseLevel {
   static constexpr float kShakeThreshold = 12.f;
 
   std::vector<tv::Ref<tv::Image>> Cows;
-  std::vector<std::string> sprCows;  // [1]: the dizzy cow
+  std::vector<tv::SpriteName> sprCows;  // [1]: the dizzy cow
   std::vector<tv::Ref<tv::GameObject>> Stars;
 
   void OnFrame() override;

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "levels/framework/BaseLevel.h"
@@ -12,7 +13,7 @@ class Level_OwnerOfPhone : public BaseLevel {
   static constexpr float kHoldSeconds = 2.f;
 
   tv::Ref<tv::Image> imgSmartPhone;
-  std::string spSmartPhone;  // the unlocked phone
+  tv::SpriteName spSmartPhone;  // the unlocked phone
 
   void OnFrame() override;
   void OnDogDown() {

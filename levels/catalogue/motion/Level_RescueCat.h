@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -16,11 +17,11 @@ class Level_RescueCat : public BaseLevel {
   static constexpr float kRunOutSeconds = 0.45f;  // the cat's run from the cage to catOutPos
 
   tv::Ref<tv::Image> cageImg;
-  std::string cageOpen;
+  tv::SpriteName cageOpen;
   tv::Ref<tv::Image> chestImg;
-  std::string chestOpen;
+  tv::SpriteName chestOpen;
   tv::Ref<tv::Image> catImg;
-  std::string catRun;
+  tv::SpriteName catRun;
   tv::Vec2 catOutPos;  // where the freed cat ends up (local to its parent), clear of the cage
   tv::Ref<DragUI> key;     // hidden until the chest breaks
   tv::Ref<DragUI> hammer;

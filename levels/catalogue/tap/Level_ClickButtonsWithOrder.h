@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -16,8 +17,8 @@ class Level_ClickButtonsWithOrder : public BaseLevel {
   static constexpr float kStepSeconds = 0.8f;
 
   tv::Ref<tv::Image> imgLight;                            // the lamp
-  std::vector<std::string> arrSPLight{"", "", "", ""};  // the lamp lit for buttons 1..4
-  std::string defaultLight;                               // the lamp at rest
+  std::vector<tv::SpriteName> arrSPLight{"", "", "", ""};  // the lamp lit for buttons 1..4
+  tv::SpriteName defaultLight;                               // the lamp at rest
   tv::Ref<tv::GameObject> objCenter;
   tv::Ref<tv::Text> turnTxt;
   std::vector<tv::Ref<tv::GameObject>> GoTxt;  // shown while it is the player's turn

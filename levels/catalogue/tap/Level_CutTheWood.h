@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,7 @@ class Level_CutTheWood : public BaseLevel {
  public:
 
   tv::Ref<tv::Image> imgPlayer, imgWood;
-  std::string spPlayer, spWood;  // the running saw, the cut log
+  tv::SpriteName spPlayer, spWood;  // the running saw, the cut log
   tv::Ref<tv::Button> btnPower;
   tv::Ref<tv::Scrollbar> scrollbar;
 

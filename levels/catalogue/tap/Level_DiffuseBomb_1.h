@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "levels/framework/BaseLevel.h"
@@ -12,7 +13,7 @@ class Level_DiffuseBomb_1 : public BaseLevel {
   static constexpr float kRightDelay = 1.0f;
 
   tv::Ref<tv::Image> imgBoom, imgRed, imgGreen;
-  std::string spBoom, spRed, spGreen;  // the exploded bomb, the cut red and green wires
+  tv::SpriteName spBoom, spRed, spGreen;  // the exploded bomb, the cut red and green wires
 
   void OnFrame() override;
   void OnPointDown(int wire);
