@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
@@ -18,8 +19,8 @@ class Level_HighestBalloon : public BaseLevel {
   static constexpr float kFlyY = 260.f;        // the last balloon rises by this when tapped
 
   std::vector<tv::Ref<tv::Button>> btBall;     // the balloons (also draggable)
-  std::vector<std::string> imgBreakBall;       // their burst pictures, same order
-  std::string spPin;                           // what the skip picture shows during the level
+  std::vector<tv::SpriteName> imgBreakBall;      // their burst pictures, same order
+  tv::SpriteName spPin;                          // what the skip picture shows during the level
 
   void OnFirstFrame() override;
   void OnFrame() override;

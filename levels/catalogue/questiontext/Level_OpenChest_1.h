@@ -6,6 +6,7 @@
 #include "core/EventDispatcher.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
@@ -18,7 +19,7 @@ class Level_OpenChest_1 : public BaseLevel {
   static constexpr float kReach = 0.25f;  // world units from the keyhole (x, y and z)
 
   tv::Ref<tv::Button> theBox;  // the chest; its image shows boxClose or boxOpen
-  std::string boxClose, boxOpen;
+  tv::SpriteName boxClose, boxOpen;
   tv::Ref<tv::Transform> Key;         // the level's key, laid over the top bar's picture
   tv::Ref<tv::Transform> EndKeyMove;  // the keyhole
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "levels/framework/BaseLevel.h"
@@ -22,9 +23,9 @@ class Level_PaintGreen : public BaseLevel {
   tv::Ref<DragUI> dragTK;                  // the sapling
   tv::Ref<tv::Image> viewRain;             // filled from 0
   tv::Ref<tv::Image> viewCo;               // the grass
-  std::string spCo;
+  tv::SpriteName spCo;
   tv::Ref<tv::Image> viewTK;               // where the tree grows
-  std::string spTK;
+  tv::SpriteName spTK;
 
   void OnFrame() override;
   void CheckAnswer();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/AssetName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,7 @@ class Level_PutChickenInPlates : public BaseLevel {
   tv::Ref<tv::Transform> ChickenText;  // the draggable word of the question in use
   // The children behind the plates: their faces turn happy when both plates are served.
   tv::Ref<tv::Image> face1, face2;
-  std::string spHappy;
+  tv::SpriteName spHappy;
 
   void OnFirstFrame() override;
   void UpdateText() override;
