@@ -7,6 +7,11 @@
 #include "engine/render/Graphic.h"
 #include "levels/catalogue/questiontext/QuestionTextCommon.h"
 
+void Level_PaintGreen::OnFirstFrame() {
+  BaseLevel::OnFirstFrame();
+  if (dragSon) brushStart_ = dragSon->transform()->localPosition();
+}
+
 void Level_PaintGreen::OnFrame() {
   BaseLevel::OnFrame();
   if (!isDone_) {
@@ -42,6 +47,9 @@ void Level_PaintGreen::OnFrame() {
     if (dragSon && q && qt::Dist2D(dragSon->transform(), q->transform()) <= kReach) {
       if (auto* g = q->GetComponent<tv::Graphic>()) g->color = {0, 1, 0, 1};
       isDone3_ = true;
+      // The brush goes back to the shelf so the green question can be read.
+      dragSon->SetActiveDrag(false);
+      tv::Tweens::LocalMove(dragSon->transform(), brushStart_, 0.4f);
     }
   }
 }

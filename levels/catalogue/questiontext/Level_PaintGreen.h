@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/AssetName.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "levels/framework/BaseLevel.h"
@@ -27,6 +28,7 @@ class Level_PaintGreen : public BaseLevel {
   tv::Ref<tv::Image> viewTK;               // where the tree grows
   tv::SpriteName spTK;
 
+  void OnFirstFrame() override;
   void OnFrame() override;
   void CheckAnswer();
 
@@ -35,5 +37,6 @@ class Level_PaintGreen : public BaseLevel {
   bool PaintDone() const { return isDone3_; }
 
  private:
+  tv::Vec3 brushStart_;
   bool isDone_ = false, isDone2_ = false, isDone3_ = false, finishing_ = false;
 };
