@@ -1,4 +1,6 @@
 #include "devtools/Validate.h"
+#include "levels/framework/PlaySoundOnClick.h"
+#include "engine/ui/Button.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -130,6 +132,16 @@ void CheckLevelTexts(const DataLevel& row, int idQuestion, const std::string& fi
   }
 }
 
+// Every button answers a press with the click sound (and counts for the play report).
+void CheckButtonsClick(const std::string& file, tv::GameObject* g, std::vector<std::string>* errors,
+                       const std::string& path = "") {
+  const std::string here = path.empty() ? g->name() : path + "/" + g->name();
+  if (g->GetComponent<tv::Button>() && !g->GetComponent<PlaySoundOnClick>())
+    errors->push_back(file + ": " + here + ": a Button without its click sound (PlaySoundOnClick)");
+  tv::Transform* t = g->transform();
+  for (int i = 0; i < t->childCount(); ++i) CheckButtonsClick(file, t->GetChild(i)->gameObject(), errors, here);
+}
+
 }  // namespace
 
 std::vector<std::string> ValidateContent() {
@@ -150,7 +162,8 @@ std::vector<std::string> ValidateContent() {
 
   tv::AssetUseRecorder assets;
   for (const char* folder : {"Levels", "UI", "Parts"})
-    for (const std::string& path : TemplatesUnder(folder)) tv::Templates::Prototype(path, &errors);
+    for (const std::string& path : TemplatesUnder(folder))
+      if (tv::GameObject* proto = tv::Templates::Prototype(path, &errors)) CheckButtonsClick(path, proto, &errors);
 
   DataLevels registry;
   registry.LoadFile(tv::ContentPath("levels.json"), &errors);

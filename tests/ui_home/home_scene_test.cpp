@@ -1,6 +1,7 @@
 // The home scene: the level grid and its scrolling, the tiles' looks, the settings toggles,
 // the bar's counters, clock and hand, and the back key with no popup open.
 #include "engine/audio/Audio.h"
+#include "levels/framework/PlaySoundOnClick.h"
 #include "HomeFixture.h"
 
 #include "core/StringHelper.h"
@@ -116,6 +117,12 @@ TEST_F(HomeTest, SettingsTogglesWriteTheSettingsAndShowThem) {
     EXPECT_TRUE(r.on()) << r.name;
     EXPECT_EQ((scene->*r.img)->sprite, "switch_on") << r.name;
   }
+  // Every button clicks, and the screen's buttons count their presses for the play report.
+  const int settingsPresses = tv::PrefStore::Instance().GetInt(StringHelper::LocalSave::ActionClickKey(14), 0);
+  PlaySoundOnClick* click = Find("HomePanel/Settings")->gameObject()->GetComponent<PlaySoundOnClick>();
+  ASSERT_NE(click, nullptr);
+  click->PlaySound();
+  EXPECT_EQ(tv::PrefStore::Instance().GetInt(StringHelper::LocalSave::ActionClickKey(14), 0), settingsPresses + 1);
   // Through the real row: a tap on the sound row turns the sound off in the store.
   Tap(Find("SettingsPanel/Card/Face/Sound"));
   EXPECT_EQ(tv::PrefStore::Instance().GetFloat(StringHelper::SOUND_KEY, 1), 0.f);

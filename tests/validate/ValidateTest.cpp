@@ -36,6 +36,7 @@ TEST(ValidateContent, NamesEveryFaultWithItsFileObjectAndField) {
       // The broken line is left out; the tip on the next line still counts.
       "texts/tap.csv line 7: text after the closing quote of a cell",
       "Levels/Level_Faulty: Level_Faulty/Same: field 'onClick': no component on @ has a method 'OnClickNowhere'",
+      "UI/Box: Box/Mute: a Button without its click sound (PlaySoundOnClick)",
       // The template does not load, and its texts are still checked.
       "texts/tap.csv line 6: hint_level_2 (level 2): the Persian text is empty",
       "Levels/Level_Faulty: Level_Faulty/Iron: field 'sprite': no sprite 'no_such_sprite' (sprites/no_such_sprite.svg "
