@@ -46,7 +46,9 @@ constexpr int kKeyCount = static_cast<int>(Key::Count);
 constexpr int kMirrorFinger = 1;
 constexpr int kFirstPin = 2, kLastPin = 9;
 
-enum class SecondFinger { None, Mirror, Fixed };
+// Beside: the right mouse button puts two fingers down together, side by side at the cursor.
+enum class SecondFinger { None, Mirror, Fixed, Beside };
+constexpr float kBesideOffset = 12.f;  // screen units between the two fingers of a right click
 
 struct State {
   std::deque<RawEvent> queue;
@@ -387,6 +389,7 @@ void MouseMoved(Vec2 p) {
   Enqueue(Make(Ev::Hover, 0, p));
   if (s.mouseDown) InputInjector::PointerMove(0, p);
   if (s.second == SecondFinger::Mirror) InputInjector::PointerMove(kMirrorFinger, Mirror(p));
+  if (s.second == SecondFinger::Beside) InputInjector::PointerMove(kMirrorFinger, p + Vec2{kBesideOffset, 0});
 }
 
 Vec2 FingerPos(const SDL_TouchFingerEvent& f, const std::function<Vec2(Vec2)>& windowToScreen) {
@@ -673,6 +676,17 @@ void Input::HandleSdlEvent(const SDL_Event& e, const std::function<Vec2(Vec2)>& 
       MouseMoved(conv(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) {
+        // Two fingers at once, side by side (a two-finger tap or press).
+        MouseMoved(conv(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        if (!s.mouseDown && !IdInUse(0) && s.second == SecondFinger::None && !IdInUse(kMirrorFinger)) {
+          s.mouseDown = true;
+          s.second = SecondFinger::Beside;
+          InputInjector::PointerDown(0, s.cursor);
+          InputInjector::PointerDown(kMirrorFinger, s.cursor + Vec2{kBesideOffset, 0});
+        }
+        break;
+      }
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       MouseMoved(conv(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       if (!s.mouseDown && !IdInUse(0)) {
@@ -681,7 +695,19 @@ void Input::HandleSdlEvent(const SDL_Event& e, const std::function<Vec2(Vec2)>& 
       }
       break;
     case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) {
+        MouseMoved(conv(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        if (s.second == SecondFinger::Beside) {
+          s.second = SecondFinger::None;
+          s.mouseDown = false;
+          InputInjector::PointerUp(kMirrorFinger, s.cursor + Vec2{kBesideOffset, 0});
+          InputInjector::PointerUp(0, s.cursor);
+        }
+        break;
+      }
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      // The left button does not lift the pair of a right click.
+      if (s.second == SecondFinger::Beside) break;
       MouseMoved(conv(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       if (s.mouseDown) {
         s.mouseDown = false;
@@ -762,6 +788,7 @@ std::vector<std::string> Input::HelpLines() {
   return {
       "F1            show / hide these keys",
       "Mouse         the finger (finger 0)",
+      "Right button  two fingers at once, side by side (a two-finger tap)",
       "Shift (hold)  second finger, mirrored about the screen centre: drag to pinch",
       "Ctrl (hold)   second finger pinned at the mirrored point: drag to pinch",
       "Insert        pin one more finger at the cursor (up to 8)",

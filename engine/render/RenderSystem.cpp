@@ -173,3 +173,5 @@ int RenderSystem::LastDrawCount() { return g_lastDrawCount; }
 }  // namespace tv
 
 TOLVARY_COMPONENT(tv::SortingGroup, void, TV_FIELDS(overrideSorting, sortingOrder));
+// Masks in templates: clips its children's drawing (and their touches) to its rect.
+TOLVARY_COMPONENT(tv::RectClipper, void);

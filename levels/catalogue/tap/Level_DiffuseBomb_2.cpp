@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "levels/catalogue/tap/TapCommon.h"
-#include "levels/framework/Helper.h"
 
 void Level_DiffuseBomb_2::StartLevel() {
   BaseLevel::StartLevel();
@@ -34,13 +33,6 @@ void Level_DiffuseBomb_2::OnFrame() {
     if (txtTime) txtTime->color = {0.41f, 0.94f, 0.68f, 1};  // the clock goes green: defused
     RightAnswer();
   }
-}
-
-void Level_DiffuseBomb_2::WrongAnswer() {
-  if (IsSolved()) return;
-  BaseLevel::WrongAnswer();
-  *isStart = false;  // the clock stops while the level starts over
-  Helper::StartAction(this, [this] { ResetLevel(); }, kResetDelay);
 }
 
 TOLVARY_COMPONENT(Level_DiffuseBomb_2, BaseLevel, TV_FIELDS(txtTime, panelStart) TV_METHODS(PlayGame));

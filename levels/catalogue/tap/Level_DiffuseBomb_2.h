@@ -9,14 +9,12 @@
 class Level_DiffuseBomb_2 : public BaseLevel {
  public:
   static constexpr float kCountdown = 30.0f;
-  static constexpr float kResetDelay = 1.0f;
 
   tv::Ref<tv::Text> txtTime;
   tv::Ref<tv::GameObject> panelStart;
 
   void StartLevel() override;
   void OnFrame() override;
-  void WrongAnswer() override;
   void PlayGame() {}
 
   float remaining() const { return timeReset.value; }
