@@ -240,7 +240,12 @@ void GameController::GetDataUpdateVersion() { GameHooks::Call(H().getDataUpdateV
 void GameController::ShowDailyReward() { GameHooks::Call(H().showDailyReward, "showDailyReward"); }
 
 void GameController::DestroyCurrentLevel() {
-  if (BaseLevel* level = currentLevel.get()) tv::Destroy(level->gameObject());
+  // Switched off at once, not only at the end of the frame: the level that replaces it in
+  // this frame must not meet its colliders (a restarted runner touching the old cactus).
+  if (BaseLevel* level = currentLevel.get()) {
+    level->gameObject()->SetActive(false);
+    tv::Destroy(level->gameObject());
+  }
   currentLevel.Reset();
 }
 

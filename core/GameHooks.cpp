@@ -20,6 +20,7 @@ GameHooks MakeDefaults() {
   h.setTimePlayUI = [](int) {};
   h.vibrateDevice = [] { if (DataManager::OnVibration()) tv::Device::Vibrate(); };
   h.checkShowRate = [](int level) { Stub("checkShowRate " + std::to_string(level)); };
+  h.offerRating = [] { Stub("offerRating"); };
 
   h.showCongratulation = [](const std::string& tip) { Stub("showCongratulation " + tip); };
   h.showHintPanel = [](const std::string& hint) { Stub("showHintPanel " + hint); };

@@ -28,6 +28,7 @@ struct GameHooks {
   std::function<void(int seconds)> setTimePlayUI;      // the level's clock
   std::function<void()> vibrateDevice;                 // default: vibrates when the setting is on
   std::function<void(int currentLevel)> checkShowRate; // the rating offer
+  std::function<void()> offerRating;                   // the rating box, whatever the level
   // The screen's question label under the top bar, for levels without their own (may be null).
   std::function<tv::GameObject*()> sharedQuestionText;
   // The level bar's name shows `key` with `args` (a level without a name text of its own).

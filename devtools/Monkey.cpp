@@ -493,11 +493,14 @@ int RunSoak(const SoakOptions& o) {
     base.setStore(key, value);
     reporter.Report(true);
   };
-  // A right answer is followed by the level's passed flag.
+  // A right answer is followed by the level's passed flag and, at the frontier, by the next
+  // level's unlock.
   int listener = GameEvents::AddListener([&](const std::string& name, const nlohmann::json& detail) {
     if (name == "RIGHT" && detail.contains("level") && detail["level"].is_number_integer()) {
       int id = detail["level"].get<int>();
       if (isTracked(id)) reporter.Will("passed " + std::to_string(id) + " 1");
+      if (id >= DataManager::GetHighestLevelUnlocked() && id < gc->Levels().Count())
+        reporter.Will("highest " + std::to_string(id + 1));
     }
     if (name == "COMPLETE_LEVEL" || name == "HINT_CHANGE" || name == "START_LEVEL") reporter.Report();
   });

@@ -1,6 +1,8 @@
 #include "localization/LocalizationHooks.h"
 
 #include "core/GameHooks.h"
+#include "engine/core/Utf8.h"
+#include "engine/ui/InputField.h"
 #include "localization/LocalizeComponents.h"
 #include "localization/Localization.h"
 #include "localization/LocalizationSettings.h"
@@ -12,5 +14,9 @@ void InstallLocalizationHooks() {
   h.localizationReady = [] { return LocalizationSettings::InitializationOperation().IsDone(); };
   h.setLocalizedText = [](tv::GameObject* textObject, const std::string& key, const std::vector<std::string>& args) {
     SetLocalizedText(textObject, key, args);
+  };
+  // Typed numbers read in the player's digits (the field keeps 0-9 for the answer checks).
+  tv::InputField::DisplayText() = [](const std::string& typed) {
+    return Localization::IsPersian() ? tv::ToPersianDigits(typed) : typed;
   };
 }

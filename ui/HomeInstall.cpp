@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/platform/Device.h"
 #include "ui/HomeScene.h"
+#include "ui/RateBox.h"
 
 void InstallHomeSceneHooks() {
   GameHooks& h = GameHooks::Get();
@@ -27,6 +28,11 @@ void InstallHomeSceneHooks() {
     else if (DataManager::OnVibration()) tv::Device::Vibrate();
   };
   h.checkShowRate = [](int level) { if (HomeScene* s = HomeScene::Instance()) s->CheckShowRate(level); };
+  h.offerRating = [] {  // once: the level may also be on the rating list
+    RateBox* open = RateBox::instance.get();
+    if (open && open->gameObject()->activeInHierarchy()) return;
+    if (HomeScene* s = HomeScene::Instance()) s->Rate();
+  };
   h.showLevelName = [](const std::string& key, const std::vector<std::string>& args) {
     if (HomeScene* s = HomeScene::Instance()) s->ShowLevelName(key, args);
   };

@@ -19,6 +19,15 @@ constexpr float kShapeTolerance = 1e-4f;  // world units: below this a shape has
 constexpr float kPoseTolerance = 1e-6f;
 constexpr size_t kMaxEventsPerDelivery = 100000;  // guards against handlers feeding each other forever
 
+// True when the object or a parent of it is to be destroyed at the end of this frame. Such an
+// object is out of the simulation already: a level replaced in the frame of a click (the reset
+// button) must not push its successor, which stands where it stood, in that frame's steps.
+bool Going(const tv::GameObject* g) {
+  for (const tv::Transform* t = g ? g->transform() : nullptr; t; t = t->parent())
+    if (t->gameObject()->IsDestroying()) return true;
+  return false;
+}
+
 template <class T> void EraseValue(std::vector<T*>& v, const void* p) {
   v.erase(std::remove_if(v.begin(), v.end(), [p](T* x) { return static_cast<const void*>(x) == p; }), v.end());
 }
@@ -106,6 +115,10 @@ void PhysicsSystem::SyncTransforms() {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* b = rb->st_->body;
     if (!b) continue;
+    if (Going(rb->gameObject())) {
+      if (b->IsEnabled()) b->SetEnabled(false);
+      continue;
+    }
     rb->ApplySettings();
     Transform* t = rb->transform();
     if (t->version() == rb->st_->syncedVersion) continue;
@@ -127,6 +140,10 @@ void PhysicsSystem::SyncCollider(Collider2D* c) {
   if (world_->IsLocked() || !c->st_->registered) return;
   Collider2D::State& s = *c->st_;
   GameObject* g = c->gameObject();
+  if (Going(g)) {
+    if (s.ownBody && s.ownBody->IsEnabled()) s.ownBody->SetEnabled(false);
+    return;
+  }
   Rigidbody2D* rb = c->attachedRigidbody();
   if (rb && !rb->st_->body) rb = nullptr;
   Rigidbody2D* holder = c->isTrigger ? nullptr : rb;
@@ -509,7 +526,7 @@ void PhysicsSystem::Deliver(const Event& e) {
 
 void PhysicsSystem::DeliverSide(const Event& e, Collider2D* self, Collider2D* other, bool selfIsA) {
   GameObject* g = self->gameObject();
-  if (!g || g->IsDestroying() || !g->activeInHierarchy()) return;
+  if (!g || Going(g) || !g->activeInHierarchy()) return;
   Ref<GameObject> targets[2] = {Ref<GameObject>(g), Ref<GameObject>()};
   Rigidbody2D* rb = self->attachedRigidbody();
   if (rb && rb->gameObject() != g) targets[1].Reset(rb->gameObject());

@@ -354,12 +354,13 @@ void HandleKey(const SDL_KeyboardEvent& k, bool pressed) {
   SDL_Keycode code = k.keysym.sym;
 
   // The second finger: Shift mirrors the cursor about the screen centre and follows it
-  // mirrored; Ctrl pins it at that mirrored point.
+  // mirrored; Ctrl pins it at that mirrored point. While a text field takes typing they are
+  // the keyboard's own (Shift types capitals): a finger put down then would end the edit.
   bool shift = code == SDLK_LSHIFT || code == SDLK_RSHIFT;
   bool ctrl = code == SDLK_LCTRL || code == SDLK_RCTRL;
   if (shift || ctrl) {
     SecondFinger mode = shift ? SecondFinger::Mirror : SecondFinger::Fixed;
-    if (pressed && s.second == SecondFinger::None && !IdInUse(kMirrorFinger)) {
+    if (pressed && s.second == SecondFinger::None && !s.textActive && !IdInUse(kMirrorFinger)) {
       s.second = mode;
       InputInjector::PointerDown(kMirrorFinger, Mirror(s.cursor));
     } else if (!pressed && s.second == mode) {

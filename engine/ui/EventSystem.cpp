@@ -113,7 +113,20 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) {
   return it == p.end() ? nullptr : &it->second;
 }
 
+GameObject* EventSystem::currentSelectedGameObject() { return Get().selected_.get(); }
+
+void EventSystem::SetSelectedGameObject(GameObject* g) {
+  EventSystem& es = Get();
+  if (es.selected_.get() == g) return;
+  Ref<GameObject> old = es.selected_;
+  es.selected_ = g;
+  if (old) ExecuteEvents::Execute<ISelectHandler>(old.get(), [](ISelectHandler& h) { h.OnDeselect(); });
+  if (g && es.selected_.get() == g)
+    ExecuteEvents::Execute<ISelectHandler>(g, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
 void EventSystem::Reset() {
+  selected_.Reset();
   pointers_.clear();
   lastPress_.clear();
   mouseDownTarget_.Reset();
@@ -172,6 +185,9 @@ void EventSystem::Press(PointerEventData& e, GameObject* over) {
   e.useDragThreshold = true;
   e.pressPosition = e.position;
   if (e.pointerEnter.get() != over) ExitAndEnter(e, over);
+  // A press that lands on no selectable control, or on another one, ends the selection
+  // (the control pressed selects itself in its pointer-down handler).
+  if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != selected_.get()) SetSelectedGameObject(nullptr);
 
   GameObject* pressed =
       ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });

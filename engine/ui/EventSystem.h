@@ -22,6 +22,12 @@
 // if the finger is lifted over it; draggable objects with a button switch the button
 // off while dragging.
 //
+// Selection: a finger going down on a control that can be selected (a Button, a Toggle:
+// anything with an ISelectHandler at or above the hit) selects it, and it stays selected
+// after the finger lifts; a press anywhere else clears the selection. Code that reads taps
+// on the whole screen asks currentSelectedGameObject() so a tap on a control is not
+// also taken as a tap on the game.
+//
 // Separately, the primary pointer drives the world-object mouse handlers
 // (IMouseHandlers) through a world picker: down, drag each frame it is held, up, and
 // up-as-button when released over the object that got the down.
@@ -74,6 +80,12 @@ struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void 
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
 struct IDropHandler { virtual ~IDropHandler() = default; virtual void OnDrop(PointerEventData& e) = 0; };
+// A control that can be the selected one (told when it gains and loses the selection).
+struct ISelectHandler {
+  virtual ~ISelectHandler() = default;
+  virtual void OnSelect() {}
+  virtual void OnDeselect() {}
+};
 
 // World objects (with a collider) pressed by the primary pointer. Override what you need.
 struct IMouseHandlers {
@@ -149,6 +161,10 @@ class EventSystem final : public System {
   static const PointerEventData* GetPointerData(int pointerId);
   // The event being delivered right now (inside a handler), or null.
   static PointerEventData* currentEvent();
+  // The selected control (null when none, or when it was destroyed).
+  static GameObject* currentSelectedGameObject();
+  // Selects `g` (null clears), telling the old and the new selection.
+  static void SetSelectedGameObject(GameObject* g);
 
   // Picks the world object under a world point for the mouse handlers. The default (and
   // what null restores) is the 2D physics overlap: the collider under the point.
@@ -174,6 +190,7 @@ class EventSystem final : public System {
   std::map<int, LastPress> lastPress_;  // per finger id, for clickCount
   uint32_t resets_ = 0;
   Ref<GameObject> mouseDownTarget_;
+  Ref<GameObject> selected_;
   WorldPicker picker_;
 };
 

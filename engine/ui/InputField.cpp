@@ -198,10 +198,16 @@ void InputField::LateUpdate() {
   UpdateCaret();
 }
 
+std::function<std::string(const std::string&)>& InputField::DisplayText() {
+  static std::function<std::string(const std::string&)> display;
+  return display;
+}
+
 void InputField::UpdateDisplay() {
   if (Text* t = textComponent.get()) {
     std::string shown = text;
     if (contentType == InputContentType::Password) shown.assign(Utf8Length(text), '*');
+    else if (DisplayText()) shown = DisplayText()(text);
     if (t->text != shown) t->text = shown;
   }
   if (Graphic* p = placeholder.get()) {

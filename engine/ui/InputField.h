@@ -11,7 +11,10 @@
 // characterLimit (> 0) caps the number of characters.
 //
 // onValueChanged gets the text after every change; onEndEdit gets it when editing ends.
+// How the text is shown can be changed for every field at once (DisplayText): the game writes
+// the digits in the player's script while `text` keeps what was typed.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Events.h"
@@ -59,6 +62,8 @@ class InputField : public Selectable, public IPointerClickHandler {
   // Whether the content type takes this character at this point of the text (ASCII digits
   // after normalising); *mapped is the character stored.
   bool Accepts(const std::string& current, char32_t c, char32_t* mapped) const;
+  // What every field shows for its text (none: the text as it is). Followed every frame.
+  static std::function<std::string(const std::string&)>& DisplayText();
 
   void OnPointerClick(PointerEventData& e) override;
   void OnDisable() override;

@@ -45,6 +45,7 @@ void Selectable::OnDisable() {
 void Selectable::Update() { UpdateLook(); }
 
 void Selectable::OnPointerDown(PointerEventData& e) {
+  if (IsInteractable()) EventSystem::SetSelectedGameObject(gameObject());
   rt_->down.insert(e.pointerId);
   rt_->inside.insert(e.pointerId);
   UpdateLook();

@@ -6,6 +6,7 @@
 // pressed the control's scale times pressedScale. The control is pressed while a
 // finger that went down on it is still over it. interactable=false, or an enclosing
 // CanvasGroup with interactable=false, makes it Disabled and deaf to clicks.
+// A finger going down on an interactable control selects it (EventSystem).
 #pragma once
 #include <set>
 
@@ -20,7 +21,8 @@ class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
-                   public IPointerExitHandler {
+                   public IPointerExitHandler,
+                   public ISelectHandler {
  public:
   enum class Transition { None = 0, ColorTint = 1 };
   enum class State { Normal, Highlighted, Pressed, Disabled };

@@ -11,6 +11,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "levels/framework/ZoomObject.h"
 
 using tv::Vec2;
 using tv::Vec3;
@@ -185,6 +186,9 @@ void DragUI::BeginAt(Vec2 /*screen*/) {
 
 void DragUI::DragAt(Vec2 screen) {
   if (!isCanActive) return;
+  // Two fingers on an object that also zooms are a pinch, not a drag.
+  if (tv::Input::touchCount >= 2)
+    if (ZoomObject* zoom = GetComponent<ZoomObject>(); zoom && zoom->isEnterInObject()) return;
   tv::Transform* c = canvas();
   if (!c) return;
   tv::Transform* t = transform();

@@ -17,6 +17,8 @@
 //   Delay                   a touch shorter than kDelayBeforeFollow stays a click; then as All
 //   All_delta_X, All_delta_Y keep their offset to the finger along x only (both slide sideways)
 //
+// An object that also has a ZoomObject does not move while two fingers pinch it.
+//
 // Only the finger that began a drag moves the object; other fingers on it are ignored
 // until that drag ends. While the object is dragged its button is not interactable, so
 // letting go is not a click.

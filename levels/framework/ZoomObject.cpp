@@ -22,11 +22,13 @@ bool ReadField(const tv::Json& j, TypeZoom& out, tv::LoadContext& ctx) {
 void ZoomObject::EnterInObject(bool isEnter) { isEnterInObject_ = isZooming = isEnter; }
 
 void ZoomObject::OnPointerDown(tv::PointerEventData& e) {
+  if (fingers_->empty()) pinched_ = false;
   fingers_->insert(e.pointerId);
   EnterInObject(true);
 }
 
 void ZoomObject::OnPointerUp(tv::PointerEventData& e) {
+  if (pinched_) e.eligibleForClick = false;  // the button on this object must not take it for a tap
   if (fingers_->erase(e.pointerId) && fingers_->empty()) EnterInObject(false);
 }
 
@@ -36,6 +38,7 @@ void ZoomObject::OnDisable() {
 }
 
 void ZoomObject::Update() {
+  if (isEnterInObject_ && tv::Input::touchCount >= 2) pinched_ = true;
   if (!isCanZoom || !isEnterInObject_ || tv::Input::touchCount != 2) return;
   const tv::Touch a = tv::Input::GetTouch(0), b = tv::Input::GetTouch(1);
   const float previous = Vec2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);

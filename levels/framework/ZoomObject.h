@@ -4,6 +4,10 @@
 // times scaleFactor, kept inside [minScale, maxScale]. The z scale is left as it is (a flat
 // z scale of 0 would make the object's space singular and break its touches; an object that
 // comes with one gets 1).
+//
+// A pinch is not a tap: a finger that was on the object while two fingers touched the screen
+// does not click it (a button on the same object) when it lifts. An object that also drags
+// (DragUI) stays where it is while two fingers are down.
 #pragma once
 #include <set>
 
@@ -31,6 +35,9 @@ class ZoomObject : public tv::Component, public tv::IPointerDownHandler, public 
   // Pointer enter / exit (or down / up) on the object.
   void EnterInObject(bool isEnter);
   bool isEnterInObject() const { return isEnterInObject_; }
+  // True from the moment two fingers touched while one was on the object until a new touch
+  // on it begins.
+  bool pinched() const { return pinched_; }
 
   void Start() override { isCanZoom = true; }
   void Update() override;
@@ -40,5 +47,6 @@ class ZoomObject : public tv::Component, public tv::IPointerDownHandler, public 
 
  private:
   bool isEnterInObject_ = false;
+  bool pinched_ = false;
   tv::RuntimeOnly<std::set<int>> fingers_;  // fingers that went down on the object
 };

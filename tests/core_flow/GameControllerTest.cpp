@@ -180,6 +180,9 @@ TEST_F(GameFlowTest, ResetLevelRebuildsTheCurrentLevel) {
   GameController* gc = Boot();
   tv::Ref<BaseLevel> before = Level();
   gc->ResetLevel();
+  // The old level is switched off at once, while the new one already runs in this frame.
+  ASSERT_TRUE(before);
+  EXPECT_FALSE(before->gameObject()->activeSelf());
   Frames();
   EXPECT_FALSE(before);
   ASSERT_NE(Level(), nullptr);

@@ -1,7 +1,11 @@
 // Pinch zoom with two injected fingers on the zoomed object.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CanvasFixture.h"
+#include "engine/ui/Button.h"
+#include "levels/framework/DragUI.h"
 #include "levels/framework/ZoomObject.h"
 
 using tv::Vec2;
@@ -124,6 +128,33 @@ TEST_F(ZoomTest, StaysEngagedUntilTheLastFingerOnItLifts) {
   EXPECT_FALSE(zoom->isZooming);
   zoom->EnterInObject(true);  // the template's own enter/exit wiring
   EXPECT_TRUE(zoom->isEnterInObject());
+}
+
+TEST_F(ZoomTest, APinchIsNeitherATapNorADragButATapStillClicks) {
+  MakeZoom(TypeZoom::All);
+  int clicks = 0;
+  tv::Button* bt = zoom->gameObject()->AddComponent<tv::Button>();
+  bt->pressedScale = 1;  // a zoomed button does not shrink under the finger
+  bt->onClick.AddListener(std::function<void()>([&] { ++clicks; }));
+  DragUI* drag = zoom->gameObject()->AddComponent<DragUI>();
+  Step();
+  TwoFingersDown();
+  Pinch(20);
+  Pinch(20);
+  Up(0);
+  Up(1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_NEAR(Scale().x, 1.4f, 1e-4f);
+  EXPECT_CANVAS_NEAR(zoom->transform()->position(), 0, 0);  // the finger that pinched did not drag it
+  EXPECT_TRUE(zoom->pinched());
+  // The next plain tap clicks, and a one-finger drag still moves it.
+  Down(0, {0, 0});
+  EXPECT_FALSE(zoom->pinched());
+  Up(0);
+  EXPECT_EQ(clicks, 1);
+  Drag(0, {0, 0}, {100, 0});
+  EXPECT_CANVAS_NEAR(drag->transform()->position(), 100, 0);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ TEST_F(HomeTest, SettingsTogglesWriteTheSettingsAndShowThem) {
 
 // A session that started with the music off: switching it on plays it (it had never started).
 TEST_F(HomeTest, MusicSwitchedOnInASessionStartedWithoutItPlays) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);     // no sound card needed
   tv::Audio::SetBackgroundGeneration(false);  // the music is ready at once
   ASSERT_TRUE(tv::Audio::Init());
   tv::PrefStore::Instance().SetFloat(StringHelper::MUSIC_KEY, 0.f, true);

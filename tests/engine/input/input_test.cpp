@@ -319,6 +319,10 @@ TEST_F(InputTest, PhoneKeysDoNotCollideWithTheGamesKeys) {
   EXPECT_TRUE(Input::GetKeyDown(Key::Keypad4));
   EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
   EXPECT_EQ(Input::inputString, "\xD9\xA3");
+  Send(KeyEv(true, SDLK_LSHIFT));  // a capital letter: Shift puts no finger down
+  Step();
+  EXPECT_EQ(Input::touchCount, 0);
+  Send(KeyEv(false, SDLK_LSHIFT));
   Input::SetTextInputActive(false);
   Send(text);
   Step();

@@ -515,3 +515,58 @@ TEST_F(Physics, KinematicKnifeSticksToSpinningLog) {
   EXPECT_NEAR(rb->position().y, knife->transform()->position().y, 1e-4f);
   EXPECT_EQ(probe->Count("trigger-"), 0);
 }
+
+TEST_F(Physics, AnObjectBeingDestroyedNoLongerPushesOrTriggers) {
+  // A level replaced in one frame: the old one is marked for destruction and its successor
+  // stands where it stood; in that frame's steps only the new one is simulated.
+  Box(Make("Ground", {0, -1}), {20, 1});
+  auto spawn = [&](const std::string& name, float x) {
+    GameObject* root = Make(name, {x, 0});
+    GameObject* crate = Make("Crate", {x, 0}, root->transform());
+    crate->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+    Box(crate, {1, 1});
+    GameObject* zone = Make(name + "Zone", {3, 0}, root->transform());
+    Box(zone, {1, 1}, true);
+    return root;
+  };
+  GameObject* old = spawn("Old", 0);
+  World::Get().Advance(3);
+  GameObject* probeObj = Make("Probe", {3, 0});
+  Box(probeObj, {0.2f, 0.2f});
+  auto* probe = probeObj->AddComponent<Probe>();
+  Destroy(old);
+  GameObject* fresh = spawn("Fresh", 0.3f);
+  World::Get().Step(Time::fixedDeltaTime * 1.5f);  // one frame with a physics step
+  Transform* crate = fresh->transform()->GetChild(0);
+  EXPECT_NEAR(crate->position().x, 0.3f, 1e-4f);  // not pushed sideways by the old crate
+  for (auto& r : probe->log) EXPECT_NE(r.kind + r.name, "trigger+OldZone");
+  EXPECT_EQ(probe->Count("trigger+"), 1);  // the fresh zone
+  World::Get().Advance(30);
+  EXPECT_NEAR(crate->position().x, 0.3f, 1e-4f);
+}
+
+TEST_F(Physics, APinchedBodyGrowsFromItsFeetWithItsCollider) {
+  // A rigid body scaled by code (a pinch) rebuilds its shape: it stands on the same ground
+  // and now reaches what only the bigger body can.
+  GameObject* canvas = Canvas();
+  GameObject* ground = UiBox("Ground", canvas, {0, -300}, false);
+  ground->transform()->SetSizeDelta({1000, 100});  // top at -250
+  GameObject* banana = UiBox("Banana", canvas, {0, 200}, true);
+  auto* probe = banana->AddComponent<Probe>();
+  GameObject* monkey = GameObject::Create("Monkey", canvas->transform(), true);
+  monkey->transform()->SetSizeDelta({100, 100});
+  monkey->transform()->SetPivot({0.5f, 0});
+  monkey->transform()->SetAnchoredPosition({0, -248});
+  monkey->AddComponent<BoxCollider2D>();
+  monkey->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+  World::Get().Advance(60);
+  const float feet = monkey->transform()->position().y * 192;
+  EXPECT_NEAR(feet, -250, 5);
+  EXPECT_EQ(probe->Count("trigger+"), 0);
+
+  monkey->transform()->SetLocalScale({4.6f, 4.6f, 1});  // 460 tall: the top at about 210
+  World::Get().Advance(60);
+  EXPECT_NEAR(monkey->transform()->position().y * 192, feet, 2);  // neither sunk nor thrown up
+  EXPECT_NEAR(monkey->GetComponent<BoxCollider2D>()->bounds().size().y * 192, 460, 1);
+  EXPECT_EQ(probe->Count("trigger+"), 1);
+}

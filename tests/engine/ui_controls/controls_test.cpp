@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/ScrollRect.h"
@@ -142,6 +143,23 @@ TEST_F(Controls, InputFieldFiltersByContentType) {
   f->SetText("abc");
   EXPECT_EQ(f->text, "");
   EXPECT_FALSE(f->TryGetInt(&v));
+}
+
+TEST_F(Controls, InputFieldShowsItsTextThroughTheDisplayTransformAndFollowsIt) {
+  InputField* f = Rect("Field", nullptr, {0, 0}, {400, 100})->AddComponent<InputField>();
+  Text* label = Rect("Text", f->transform(), {0, 0}, {380, 90})->AddComponent<Text>();
+  f->textComponent = label;
+  f->contentType = InputContentType::IntegerNumber;
+  bool persian = true;
+  InputField::DisplayText() = [&](const std::string& s) { return persian ? ToPersianDigits(s) : s; };
+  f->Type("۱2");
+  Step();
+  EXPECT_EQ(f->text, "12");  // the answer checks read 0-9
+  EXPECT_EQ(label->text, "۱۲");
+  persian = false;  // a language change shows on the next frame
+  Step();
+  EXPECT_EQ(label->text, "12");
+  InputField::DisplayText() = nullptr;
 }
 
 TEST_F(Controls, InputFieldTypesFromTheKeyboardWhileFocused) {

@@ -535,3 +535,33 @@ TEST_F(PointerEvents, DestroyingTheTargetInsideAHandlerIsSafe) {
 }
 
 }  // namespace
+
+TEST_F(PointerEvents, PressingAControlSelectsItUntilAPressElsewhere) {
+  int clicks = 0;
+  Button* ok = MakeButton("Ok", nullptr, {-300, 0}, &clicks);
+  Button* off = MakeButton("Off", nullptr, {300, 0}, &clicks);
+  off->interactable = false;
+  MakeBox("Plain", nullptr, {0, 600});
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+
+  InputInjector::PointerDown(0, At({-300, 0}));
+  Step();  // selected from the press on, in the frame the finger goes down
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), ok->gameObject());
+  InputInjector::PointerUp(0);
+  Step();
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), ok->gameObject());
+
+  Tap(0, {300, 0});  // a control that is not interactable is not selected, and ends the selection
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+  Tap(0, {-300, 0});
+  Tap(0, {0, 600});  // a plain picture
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+  Tap(0, {-300, 0});
+  Tap(0, {0, -700});  // nothing at all
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+
+  Tap(0, {-300, 0});
+  Destroy(ok->gameObject());
+  Step();
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+}
