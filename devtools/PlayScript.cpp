@@ -1,5 +1,7 @@
 #include "devtools/PlayScript.h"
 
+#include "rewards/RewardRandom.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -256,7 +258,10 @@ struct Runner {
   // says otherwise) applies as a level starts and again once it exists, so the level's own
   // random choices do not depend on what the rest of the game drew while starting it.
   int64_t seed = kDefaultSeed;
-  void Reseed() { tv::Random::Seed(static_cast<uint32_t>(seed)); }
+  void Reseed() {
+    tv::Random::Seed(static_cast<uint32_t>(seed));
+    RewardRandom::Seed(static_cast<unsigned>(seed));  // the lucky box's draws too
+  }
 
   void OnLevelStart() {
     wrong = 0;

@@ -8,6 +8,8 @@ inline std::mt19937& Engine() {
   static std::mt19937 e(std::random_device{}());
   return e;
 }
+// Play scripts seed it with their own seed, so a solution draws the same rewards every run.
+inline void Seed(unsigned seed) { Engine().seed(seed); }
 // [minInclusive, maxExclusive); min when the range is empty.
 inline int Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
