@@ -3,22 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TypeRegistry.h"
-#include "levels/catalogue/drag/DragCommon.h"
+#include "levels/catalogue/dragtarget/DoorKey.h"
 
 void Level_OpenHouseDoor_1::OnFrame() {
   BaseLevel::OnFrame();
-  if (isDone || !dragUI1 || !tfCheckLock || !dragUI1->isCanActive) return;
-  tv::Transform* key = dragUI1->transform();
-  if (drag::Dist(key, tfCheckLock.get()) > kReach) return;
-  isDone = true;
-  key->SetPosition(tfCheckLock->position());
-  dragUI1->SetActiveDrag(false);
-  RightAnswer();
-  tv::Timers::After(this, kOpenDelay, [this] {
-    if (Leaving()) return;
-    if (viewDoor && !spDoorOpen.empty()) viewDoor->sprite = spDoorOpen;
-    if (dragUI1) dragUI1->gameObject()->SetActive(false);
-  });
+  if (isDone) return;
+  isDone = dragtarget::TryKeyInLock(this, kReach, kOpenDelay);
 }
 
 TOLVARY_COMPONENT(Level_OpenHouseDoor_1, BaseLevel,

@@ -1,5 +1,7 @@
 #include "levels/catalogue/dragtarget/Level_OpenHouseDoor_3.h"
 
+#include "levels/catalogue/dragtarget/DoorKey.h"
+
 #include "engine/core/Scheduler.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
@@ -22,18 +24,8 @@ void Level_OpenHouseDoor_3::OnFrame() {
     });
     return;
   }
-  if (isDone2 || !dragUI1 || !dragUI1->isCanActive || !tfCheckLock) return;
-  tv::Transform* key = dragUI1->transform();
-  if (drag::Dist(key, tfCheckLock.get()) > kReach) return;
-  isDone2 = true;
-  key->SetPosition(tfCheckLock->position());
-  dragUI1->SetActiveDrag(false);
-  RightAnswer();
-  tv::Timers::After(this, kOpenDelay, [this] {
-    if (Leaving()) return;
-    if (viewDoor && !spDoorOpen.empty()) viewDoor->sprite = spDoorOpen;
-    if (dragUI1) dragUI1->gameObject()->SetActive(false);
-  });
+  if (isDone2) return;
+  isDone2 = dragtarget::TryKeyInLock(this, kReach, kOpenDelay);
 }
 
 TOLVARY_COMPONENT(Level_OpenHouseDoor_3, BaseLevel,
