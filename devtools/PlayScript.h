@@ -95,7 +95,8 @@ struct Result {
   bool solved = false;
 };
 
-// Runs the script; every game event is passed to `onEvent` as one JSON line.
+// Runs the script; every game event is passed to `onEvent` as one JSON line. A script without a
+// `lang` line plays in Persian, the language the game starts in.
 Result Run(const Script& script, Game& game, const std::function<void(const std::string&)>& onEvent,
            const RunOptions& options = {});
 
