@@ -1,6 +1,7 @@
 #include "core/CameraFit.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 
 float CameraAspect::FitOrthoSize(float orthoSize, float defaultAspect, float width, float height) {
@@ -10,10 +11,22 @@ float CameraAspect::FitOrthoSize(float orthoSize, float defaultAspect, float wid
 }
 
 void CameraAspect::Awake() {
-  tv::Renderer& r = tv::Renderer::Instance();
-  const SDL_FRect vp = r.Viewport();
-  const float size = FitOrthoSize(r.CameraSize(), defaultAspect, vp.w, vp.h);
-  if (size != r.CameraSize()) r.SetCamera(r.CameraCenter(), size);
+  designedSize_ = tv::Camera::orthographicSize;
+  Fit();
+}
+
+void CameraAspect::LateUpdate() {
+  // Someone else set the camera size: that is the new designed size.
+  if (tv::Camera::orthographicSize != fittedSize_) designedSize_ = tv::Camera::orthographicSize;
+  Fit();
+}
+
+void CameraAspect::Fit() {
+  // The window's shape, read through the renderer (it sizes the logical screen).
+  tv::Renderer::Instance().UpdateViewport();
+  fittedSize_ = FitOrthoSize(designedSize_, defaultAspect, static_cast<float>(tv::Screen::width),
+                             static_cast<float>(tv::Screen::height));
+  tv::Camera::orthographicSize = fittedSize_;
 }
 
 TOLVARY_COMPONENT(CameraAspect, void, TV_FIELDS(defaultAspect));

@@ -8,6 +8,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Notifications.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
@@ -27,9 +28,12 @@ State& S() {
   return s;
 }
 
-// A rect in logical screen units (1080x1920, origin bottom-left) as output pixels.
+// A rect in the designed 1080x1920 screen (origin bottom-left), centred in the real screen
+// (taller or wider), as output pixels.
 void ScreenRect(float x, float y, float w, float h, tv::Vec2 out[4]) {
   tv::Renderer& r = tv::Renderer::Instance();
+  x += (tv::Screen::width - tv::Screen::kDesignWidth) * 0.5f;
+  y += (tv::Screen::height - tv::Screen::kDesignHeight) * 0.5f;
   out[0] = r.LogicalScreenToPixel({x, y});
   out[1] = r.LogicalScreenToPixel({x + w, y});
   out[2] = r.LogicalScreenToPixel({x + w, y + h});
@@ -84,10 +88,14 @@ void DrawDesktopOverlay() {
   if (now < s.vibrateUntil) {
     // The phone would buzz: a pulsing frame round the screen.
     tv::Color c{1.f, 0.45f, 0.35f, 0.85f};
-    Box(0, 0, 1080, 14, c);
-    Box(0, 1906, 1080, 14, c);
-    Box(0, 0, 14, 1920, c);
-    Box(1066, 0, 14, 1920, c);
+    // Hugging the real screen's edges, whatever its shape.
+    const float ox = (tv::Screen::width - tv::Screen::kDesignWidth) * 0.5f;
+    const float oy = (tv::Screen::height - tv::Screen::kDesignHeight) * 0.5f;
+    const float W = static_cast<float>(tv::Screen::width), H = static_cast<float>(tv::Screen::height);
+    Box(-ox, -oy, W, 14, c);
+    Box(-ox, H - 14 - oy, W, 14, c);
+    Box(-ox, -oy, 14, H, c);
+    Box(W - 14 - ox, -oy, 14, H, c);
   }
   if (now < s.volumeUntil) {
     Box(990, 660, 60, 600, {0.1f, 0.1f, 0.15f, 0.8f});

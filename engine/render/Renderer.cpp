@@ -99,6 +99,9 @@ void Renderer::Shutdown() {
   surface_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
+  // The designed screen and camera again, for whoever starts the next renderer.
+  ComputeViewport(static_cast<int>(kLogicalWidth), static_cast<int>(kLogicalHeight));
+  SetCamera({0, 0}, kDefaultOrthoSize);
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   ownsVideo_ = false;
   fullscreen_ = false;
@@ -130,11 +133,14 @@ void Renderer::UpdateViewport() {
 void Renderer::ComputeViewport(int w, int h) {
   outW_ = std::max(1, w);
   outH_ = std::max(1, h);
-  float aspect = kLogicalWidth / kLogicalHeight;
-  float vw = static_cast<float>(outW_), vh = static_cast<float>(outH_);
-  if (vw / vh > aspect) vw = vh * aspect;  // too wide: bars left and right
-  else vh = vw / aspect;                   // too tall: bars top and bottom
-  vp_ = SDL_FRect{(outW_ - vw) * 0.5f, (outH_ - vh) * 0.5f, vw, vh};
+  // The logical screen covers the whole output: the designed 9:16 fits inside and the
+  // screen grows along the longer side (taller phones, tablets), so there are no bars.
+  Vec2 logical = Screen::FitToOutput(outW_, outH_);
+  logicalW_ = logical.x;
+  logicalH_ = logical.y;
+  Screen::width = static_cast<int>(std::lround(logical.x));
+  Screen::height = static_cast<int>(std::lround(logical.y));
+  vp_ = SDL_FRect{0, 0, static_cast<float>(outW_), static_cast<float>(outH_)};
 }
 
 void Renderer::BeginFrame(Color clear) {
@@ -146,17 +152,7 @@ void Renderer::BeginFrame(Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_Color c = ToSdlColor(clear);
-  bool bars = vp_.x >= 0.5f || vp_.y >= 0.5f;
-  SDL_FRect all{0, 0, static_cast<float>(outW_), static_cast<float>(outH_)};
-  if (FillOpaque(renderer_, bars ? all : vp_, ToSdlColor(bars ? letterbox_ : clear))) {
-    if (bars) FillOpaque(renderer_, vp_, c);
-  } else if (bars) {
-    SDL_Color lb = ToSdlColor(letterbox_);
-    SDL_SetRenderDrawColor(renderer_, lb.r, lb.g, lb.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderFillRectF(renderer_, &vp_);
-  } else {
+  if (!FillOpaque(renderer_, vp_, c)) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
   }
@@ -215,15 +211,15 @@ Vec2 Renderer::WindowToLogicalScreen(Vec2 pos) const {
 }
 
 Vec3 Renderer::LogicalScreenToWorld(Vec2 s) const {
-  float unitsPerCanvas = (2.f * camSize_) / kLogicalHeight;
-  return {camCenter_.x + (s.x - kLogicalWidth * 0.5f) * unitsPerCanvas,
-          camCenter_.y + (s.y - kLogicalHeight * 0.5f) * unitsPerCanvas, 0.f};
+  float unitsPerCanvas = (2.f * camSize_) / logicalH_;
+  return {camCenter_.x + (s.x - logicalW_ * 0.5f) * unitsPerCanvas,
+          camCenter_.y + (s.y - logicalH_ * 0.5f) * unitsPerCanvas, 0.f};
 }
 
 Vec2 Renderer::WorldToLogicalScreen(Vec3 w) const {
-  float canvasPerUnit = kLogicalHeight / (2.f * camSize_);
-  return {kLogicalWidth * 0.5f + (w.x - camCenter_.x) * canvasPerUnit,
-          kLogicalHeight * 0.5f + (w.y - camCenter_.y) * canvasPerUnit};
+  float canvasPerUnit = logicalH_ / (2.f * camSize_);
+  return {logicalW_ * 0.5f + (w.x - camCenter_.x) * canvasPerUnit,
+          logicalH_ * 0.5f + (w.y - camCenter_.y) * canvasPerUnit};
 }
 
 Mat4 Renderer::WorldToPixelMatrix() const {

@@ -1,13 +1,13 @@
-// The one renderer of the game: an SDL window (portrait 9:16, resizable, letterboxed,
-// HiDPI aware, F11 full screen) or, headless, a software renderer drawing into an RGBA
+// The one renderer of the game: an SDL window (portrait 9:16 at first, resizable to any
+// shape without bars, HiDPI aware, F11 full screen) or, headless, a software renderer drawing into an RGBA
 // surface of a fixed size. Both draw the same frame through the same SDL_Renderer.
 //
 // Coordinate spaces (all y-up except "pixels"):
 //  - pixels: the renderer's output pixels, origin top-left, y down. In a HiDPI window
-//    these are device pixels, not window points. The 9:16 logical screen sits centred
-//    inside them (letterbox bars around it).
-//  - logical screen: 1080x1920 canvas units, origin bottom-left, y up (the game's
-//    "screen" coordinates, what the MainCanvas covers).
+//    these are device pixels, not window points. The logical screen covers them all.
+//  - logical screen: Screen::width x Screen::height canvas units (1080x1920 as designed;
+//    1080 wide on taller outputs, 1920 tall on wider ones), origin bottom-left, y up (the
+//    game's "screen" coordinates, what the MainCanvas covers).
 //  - world: orthographic camera of size 5 (10 world units tall), 192 canvas units per
 //    world unit, world origin at the screen centre (when the camera sits at 0,0), y up.
 #pragma once
@@ -21,6 +21,7 @@ namespace tv {
 
 class Renderer {
  public:
+  // The designed logical screen (see Screen::FitToOutput for the real one).
   static constexpr float kLogicalWidth = 1080.f;
   static constexpr float kLogicalHeight = 1920.f;
   static constexpr float kCanvasUnitsPerWorldUnit = 192.f;
@@ -41,7 +42,7 @@ class Renderer {
   SDL_Window* Window() const { return window_; }
   SDL_Surface* HeadlessSurface() const { return surface_; }
 
-  // Clears the whole output to the letterbox colour and the logical screen to `clear`.
+  // Clears the whole output to `clear`.
   void BeginFrame(Color clear);
   // Presents (window) or flushes the drawing into the surface (headless).
   void EndFrame();
@@ -50,12 +51,11 @@ class Renderer {
 
   void ToggleFullscreen();
   bool IsFullscreen() const { return fullscreen_; }
-  // Re-reads the output size and recomputes the letterbox; BeginFrame calls it, call it
+  // Re-reads the output size and recomputes the logical screen; BeginFrame calls it, call it
   // also on SDL_WINDOWEVENT_SIZE_CHANGED if coordinates are needed before the next frame.
   void UpdateViewport();
-  void SetLetterboxColor(Color c) { letterbox_ = c; }
 
-  // Output size in pixels and the letterboxed logical screen inside it.
+  // Output size in pixels and the rectangle the logical screen covers (all of it).
   int OutputWidth() const { return outW_; }
   int OutputHeight() const { return outH_; }
   SDL_FRect Viewport() const { return vp_; }
@@ -66,7 +66,9 @@ class Renderer {
   float CameraSize() const { return camSize_; }
 
   float PixelsPerWorldUnit() const { return vp_.h / (2.f * camSize_); }
-  float PixelsPerCanvasUnit() const { return vp_.h / kLogicalHeight; }
+  float PixelsPerCanvasUnit() const { return vp_.h / logicalH_; }
+  float LogicalWidth() const { return logicalW_; }
+  float LogicalHeight() const { return logicalH_; }
 
   Vec2 WorldToPixel(Vec3 world) const;
   Vec3 PixelToWorld(Vec2 px) const;
@@ -97,9 +99,9 @@ class Renderer {
   std::string error_;
   int outW_ = 1080, outH_ = 1920;
   SDL_FRect vp_{0, 0, 1080, 1920};
+  float logicalW_ = kLogicalWidth, logicalH_ = kLogicalHeight;
   Vec2 camCenter_{};
   float camSize_ = kDefaultOrthoSize;
-  Color letterbox_{0.f, 0.f, 0.f, 1.f};
 };
 
 // 0..1 float colour -> 8-bit SDL colour (clamped, rounded).

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 
 namespace tv {
@@ -29,11 +30,14 @@ void Canvas::PrepareRoot() {
   if (!Near(t->anchorMin(), {0.5f, 0.5f}) || !Near(t->anchorMax(), {0.5f, 0.5f}))
     t->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   if (!Near(t->pivot(), {0.5f, 0.5f})) t->SetPivot({0.5f, 0.5f});
-  if (!Near(t->sizeDelta(), referenceResolution)) t->SetSizeDelta(referenceResolution);
+  // The reference resolution grown to the screen's shape (a taller phone: taller canvas).
+  const Vec2 size{referenceResolution.x * Screen::width / static_cast<float>(Screen::kDesignWidth),
+                  referenceResolution.y * Screen::height / static_cast<float>(Screen::kDesignHeight)};
+  if (!Near(t->sizeDelta(), size)) t->SetSizeDelta(size);
   if (!Near(t->localEulerAngles().z, 0) || !Near(t->localEulerAngles().x, 0) || !Near(t->localEulerAngles().y, 0))
     t->SetLocalEulerAngles({0, 0, 0});
-  // World units per canvas unit: the reference height spans the camera's view.
-  float k = 2.f * r.CameraSize() / std::max(referenceResolution.y, 1.f);
+  // World units per canvas unit: the canvas height spans the camera's view.
+  float k = 2.f * r.CameraSize() / std::max(size.y, 1.f);
   Vec3 parentScale = t->parent() ? t->parent()->lossyScale() : Vec3{1, 1, 1};
   auto safe = [](float v) { return std::fabs(v) > 1e-8f ? v : 1.f; };
   Vec3 scale{k / safe(parentScale.x), k / safe(parentScale.y), k / safe(parentScale.z)};

@@ -1,7 +1,8 @@
 // A canvas: the root of a user-interface tree. A root canvas (no canvas above it) lays its
 // rect over the camera view: referenceResolution canvas units (1080x1920 for the
-// "MainCanvas") centred on the camera, scaled so 1920 canvas units span the camera's
-// height (192 canvas units per world unit at camera size 5). So every element's world
+// "MainCanvas"), grown to the screen's shape (1080x2340 on a taller phone, 1440x1920 on a
+// tablet), centred on the camera and scaled so its height spans the camera's (192 canvas
+// units per world unit once the camera fit has sized the camera to the screen). So every element's world
 // matrix is in world units, and world and canvas distances convert by that scale.
 // A nested canvas with overrideSorting is drawn as its own layer at sortingOrder
 // (see engine/render/RenderSystem.h); without it, it is an ordinary part of its parent.

@@ -7,6 +7,8 @@
 #include "core/DataLevels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
 
 using StartupTest = FlowTest;
 
@@ -51,6 +53,24 @@ TEST_F(StartupTest, MainCanvasIsTheReferenceRectAt192CanvasUnitsPerWorldUnit) {
   EXPECT_FLOAT_EQ(t->size().y, 1920);
   EXPECT_FLOAT_EQ(t->lossyScale().x, 1.f / 192.f);
   EXPECT_FLOAT_EQ(roots.levelParent->size().y, 1920);
+}
+
+TEST_F(StartupTest, ATallPhoneGetsATallerCanvasAtTheSameScale) {
+  tv::Renderer& r = tv::Renderer::Instance();
+  ASSERT_TRUE(r.Init(true, 540, 1170));
+  roots = BuildGameScene();
+  Frames();
+  r.BeginFrame(tv::Color::White());  // the renderer takes the fitted camera
+  r.EndFrame();
+  Frames();
+  EXPECT_NEAR(tv::Camera::orthographicSize, 6.094f, 0.001f);
+  tv::Transform* t = roots.canvas->transform();
+  EXPECT_FLOAT_EQ(t->size().x, 1080);
+  EXPECT_FLOAT_EQ(t->size().y, 2340);
+  EXPECT_NEAR(t->lossyScale().x, 1.f / 192.f, 1e-7);
+  EXPECT_FLOAT_EQ(roots.levelParent->size().y, 2340);
+  r.Shutdown();
+  tv::Camera::Reset();
 }
 
 TEST_F(StartupTest, CameraWidensOnlyOnNarrowerScreens) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
@@ -159,38 +160,57 @@ TEST_F(RenderTest, PolylineDrawsItsWidth) {
   EXPECT_TRUE(IsWhite(PixelAt(190, 250)));
 }
 
-TEST_F(RenderTest, ViewportIsLetterboxedAndCoordinatesRoundTrip) {
+TEST_F(RenderTest, TheScreenFillsEveryOutputShapeAndCoordinatesRoundTrip) {
+  // The designed 1080x1920 fits inside the output and the screen grows along the longer
+  // side: no bars on a tall phone, a tablet or a square window.
+  struct Shape { int w, h; float screenW, screenH; } shapes[] = {
+      {540, 960, 1080, 1920}, {540, 1170, 1080, 2340}, {1080, 2400, 1080, 2400},
+      {768, 1024, 1440, 1920}, {1000, 1000, 1920, 1920}};
   Renderer& r = Renderer::Instance();
-  ASSERT_TRUE(r.Init(true, 1000, 1000));
-  SDL_FRect vp = r.Viewport();
-  EXPECT_FLOAT_EQ(vp.h, 1000);
-  EXPECT_FLOAT_EQ(vp.w, 562.5f);
-  EXPECT_FLOAT_EQ(vp.x, (1000 - 562.5f) / 2);
-  EXPECT_FLOAT_EQ(r.PixelsPerWorldUnit(), 100);
-  struct Case { Vec3 world; Vec2 px; } cases[] = {
-      {{0, 0, 0}, {500, 500}}, {{0, 5, 0}, {500, 0}}, {{-2.8125f, -5, 0}, {vp.x, 1000}}, {{1, 1, 0}, {600, 400}}};
-  for (const Case& c : cases) {
-    Vec2 px = r.WorldToPixel(c.world);
-    EXPECT_NEAR(px.x, c.px.x, 1e-3);
-    EXPECT_NEAR(px.y, c.px.y, 1e-3);
-    Vec3 back = r.PixelToWorld(px);
-    EXPECT_NEAR(back.x, c.world.x, 1e-4);
-    EXPECT_NEAR(back.y, c.world.y, 1e-4);
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    ASSERT_TRUE(r.Init(true, s.w, s.h));
+    SDL_FRect vp = r.Viewport();
+    EXPECT_FLOAT_EQ(vp.x, 0);
+    EXPECT_FLOAT_EQ(vp.y, 0);
+    EXPECT_FLOAT_EQ(vp.w, static_cast<float>(s.w));
+    EXPECT_FLOAT_EQ(vp.h, static_cast<float>(s.h));
+    EXPECT_EQ(Screen::width, static_cast<int>(s.screenW));
+    EXPECT_EQ(Screen::height, static_cast<int>(s.screenH));
+    // The corners of the output are the screen's corners.
+    Vec2 bl = r.WindowToLogicalScreen({0, static_cast<float>(s.h)});
+    EXPECT_NEAR(bl.x, 0, 1e-2);
+    EXPECT_NEAR(bl.y, 0, 1e-2);
+    Vec2 tr = r.WindowToLogicalScreen({static_cast<float>(s.w), 0});
+    EXPECT_NEAR(tr.x, s.screenW, 1e-2);
+    EXPECT_NEAR(tr.y, s.screenH, 1e-2);
+    // With the camera sized to the screen (what the game's camera fit does), the screen and
+    // the world agree at 192 canvas units per world unit, and pixels round-trip.
+    r.SetCamera({0, 0}, s.screenH / 2.f / 192.f);
+    Vec3 w = r.LogicalScreenToWorld({s.screenW / 2 + 192, s.screenH / 2 - 384});
+    EXPECT_NEAR(w.x, 1, 1e-4);
+    EXPECT_NEAR(w.y, -2, 1e-4);
+    for (Vec3 world : {Vec3{0, 0, 0}, Vec3{1, 1, 0}, Vec3{-2.5f, 4, 0}}) {
+      Vec2 px = r.WorldToPixel(world);
+      Vec3 back = r.PixelToWorld(px);
+      EXPECT_NEAR(back.x, world.x, 1e-4);
+      EXPECT_NEAR(back.y, world.y, 1e-4);
+      Mat4 m = r.WorldToPixelMatrix();
+      EXPECT_NEAR(m.m[0] * world.x + m.m[12], px.x, 1e-3);
+      EXPECT_NEAR(m.m[5] * world.y + m.m[13], px.y, 1e-3);
+    }
+    EXPECT_NEAR(r.WorldToPixel({0, 0, 0}).x, s.w / 2.f, 1e-3);
+    // The whole output is cleared to the frame's colour (no bar colour anywhere).
+    r.BeginFrame({0.2f, 0.4f, 0.6f, 1});
+    r.EndFrame();
+    SDL_Surface* surf = r.HeadlessSurface();
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{s.w - 1, s.h - 1}, std::pair{s.w / 2, 0}}) {
+      Uint32 p = static_cast<Uint32*>(surf->pixels)[y * surf->pitch / 4 + x];
+      Uint8 cr, cg, cb;
+      SDL_GetRGB(p, surf->format, &cr, &cg, &cb);
+      EXPECT_EQ(cb, 153) << x << "," << y;
+    }
   }
-  Vec2 bl = r.WindowToLogicalScreen({vp.x, 1000});
-  EXPECT_NEAR(bl.x, 0, 1e-3);
-  EXPECT_NEAR(bl.y, 0, 1e-3);
-  Vec2 tr = r.WindowToLogicalScreen({vp.x + vp.w, 0});
-  EXPECT_NEAR(tr.x, 1080, 1e-2);
-  EXPECT_NEAR(tr.y, 1920, 1e-2);
-  // The logical screen and the world agree: 192 canvas units per world unit.
-  Vec3 w = r.LogicalScreenToWorld({540 + 192, 960 - 384});
-  EXPECT_NEAR(w.x, 1, 1e-5);
-  EXPECT_NEAR(w.y, -2, 1e-5);
-  Mat4 m = r.WorldToPixelMatrix();
-  Vec2 viaMatrix{m.m[0] * 1 + m.m[12], m.m[5] * 1 + m.m[13]};
-  EXPECT_NEAR(viaMatrix.x, 600, 1e-3);
-  EXPECT_NEAR(viaMatrix.y, 400, 1e-3);
 }
 
 TEST_F(RenderTest, WindowModeWithoutDisplayFailsWithAHint) {
