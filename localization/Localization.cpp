@@ -204,6 +204,29 @@ void Localization::ResetForTests() {
   LocalizationSettings::ResetForTests();
 }
 
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits and the signs that go with numbers, in Persian: 0-9 to Persian digits, "%" to the
+// Persian percent sign, a comma or point between digits to the Persian thousands or decimal
+// separator, and an "x" standing before a number ("x3") to the times sign.
+std::string PersianFiguresOfPlainText(const std::string& t) {
+  std::string out;
+  out.reserve(t.size() * 2);
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    const bool digitBefore = i > 0 && IsDigit(t[i - 1]), digitAfter = i + 1 < t.size() && IsDigit(t[i + 1]);
+    if (IsDigit(c)) out += tv::ToPersianDigits(std::string(1, c));
+    else if (c == '%') out += "\u066A";
+    else if (c == ',' && digitBefore && digitAfter) out += "\u066C";
+    else if (c == '.' && digitBefore && digitAfter) out += "\u066B";
+    else if (c == 'x' && digitAfter && (i == 0 || t[i - 1] == ' ')) out += "\u00D7";
+    else out += c;
+  }
+  return out;
+}
+}  // namespace
+
 std::string PersianDigitsOutsideTags(const std::string& text) {
   std::string out;
   out.reserve(text.size() + 8);
@@ -211,7 +234,7 @@ std::string PersianDigitsOutsideTags(const std::string& text) {
   while (i < text.size()) {
     const size_t lt = text.find('<', i);
     const size_t end = lt == std::string::npos ? text.size() : lt;
-    out += tv::ToPersianDigits(text.substr(i, end - i));
+    out += PersianFiguresOfPlainText(text.substr(i, end - i));
     if (lt == std::string::npos) break;
     const size_t gt = text.find('>', lt);
     const bool tag = gt != std::string::npos && lt + 1 < text.size() &&
@@ -225,6 +248,10 @@ std::string PersianDigitsOutsideTags(const std::string& text) {
     }
   }
   return out;
+}
+
+std::string LocalFigures(const std::string& text) {
+  return Localization::IsPersian() ? PersianDigitsOutsideTags(text) : text;
 }
 
 // ---- LocalizationSettings ---------------------------------------------------------

@@ -55,5 +55,8 @@ class Localization {
   static void ResetForTests();
 };
 
-// ASCII digits to Persian ones, leaving rich-text tags ("<size=40>", "<color=#ff0000>") as they are.
+// ASCII digits to Persian ones, leaving rich-text tags ("<size=40>", "<color=#ff0000>") as they are;
+// the signs that go with numbers too: "%" to "٪", "50,000" to "۵۰٬۰۰۰", "1.5" to "۱٫۵", "x3" to "×۳".
 std::string PersianDigitsOutsideTags(const std::string& text);
+// A number as the current language writes it: PersianDigitsOutsideTags in Persian, else as it is.
+std::string LocalFigures(const std::string& text);

@@ -33,5 +33,5 @@ void NotifyMessage(const std::string& messageKey, std::function<void()> onYes) {
 
 std::string RewardNumber(int value) {
   const std::string s = std::to_string(value);
-  return Localization::IsPersian() ? PersianDigitsOutsideTags(s) : s;
+  return LocalFigures(s);
 }

@@ -1,7 +1,8 @@
 // The contact sheet: every level of the registry at its start, one PNG, labelled with its
 // number and class. For looking at the whole game at once, in either language.
 //
-//   tolvary_contact_sheet OUT.png [--lang English|Persian] [--columns N] [--seconds S]
+//   tolvary_contact_sheet OUT.png [--lang English|Persian] [--columns N] [--seconds S] [--levels A-B] [--size WxH]
+//   --levels keeps the registry numbers A to B; --size renders each level at that screen shape.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
@@ -29,20 +30,31 @@ int main(int argc, char** argv) {
   std::string out, lang = "English";
   int columns = 8;
   float seconds = 1.0f;
+  int first = 1, last = 1 << 30, w = 540, h = 960;
+  auto pair = [](const std::string& v, int* a, int* b, char sep) {
+    size_t at = v.find(sep);
+    return at != std::string::npos && tv::ParseInt(v.substr(0, at), a) && tv::ParseInt(v.substr(at + 1), b);
+  };
+  bool bad = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--lang" && i + 1 < argc) lang = argv[++i];
     else if (a == "--columns" && i + 1 < argc) tv::ParseInt(argv[++i], &columns);
     else if (a == "--seconds" && i + 1 < argc) tv::ParseFloat(argv[++i], &seconds);
+    else if (a == "--levels" && i + 1 < argc) bad |= !pair(argv[++i], &first, &last, '-') || first > last;
+    else if (a == "--size" && i + 1 < argc) bad |= !pair(argv[++i], &w, &h, 'x');
     else if (out.empty() && a[0] != '-') out = a;
-    else { std::fprintf(stderr, "usage: tolvary_contact_sheet OUT.png [--lang English|Persian] [--columns N] [--seconds S]\n"); return 2; }
+    else bad = true;
+  }
+  if (bad || w < 90 || h < 90 || w > 4096 || h > 4096) {
+    std::fprintf(stderr, "usage: %s\n", "tolvary_contact_sheet OUT.png [--lang English|Persian] [--columns N] [--seconds S] [--levels A-B] [--size WxH]");
+    return 2;
   }
   if (out.empty() || columns < 1) { std::fprintf(stderr, "tolvary_contact_sheet: name the output PNG\n"); return 2; }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
   tv::Renderer& r = tv::Renderer::Instance();
-  const int w = 540, h = 960;
   if (!r.Init(true, w, h)) { std::fprintf(stderr, "%s\n", r.LastError().c_str()); return 1; }
 
   std::error_code ec;
@@ -55,6 +67,8 @@ int main(int argc, char** argv) {
   GameController* gc = roots.controller;
   std::vector<DataLevel> rows = gc->Levels().lsLevel;
   std::sort(rows.begin(), rows.end(), [](const DataLevel& a, const DataLevel& b) { return a.ID < b.ID; });
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const DataLevel& d) { return d.ID < first || d.ID > last; }),
+             rows.end());
 
   const int tw = w * 2 / 5, th = h * 2 / 5, label = 44, pad = 12;
   const int rowsN = (static_cast<int>(rows.size()) + columns - 1) / columns;

@@ -51,9 +51,22 @@ TEST_F(LocalizationTest, LabelWithoutKeyKeepsItsTextAndObjectWithoutTextIsRefuse
   EXPECT_EQ(bare->GetComponent<LocalizedText>(), nullptr);
 }
 
-TEST_F(LocalizationTest, PersianDigitsLeaveRichTextTagsAlone) {
-  EXPECT_EQ(PersianDigitsOutsideTags("<size=40>12</size> <color=#ff0000>3</color> 4<5"),
-            "<size=40>۱۲</size> <color=#ff0000>۳</color> ۴<۵");
+TEST_F(LocalizationTest, PersianDigitsAndSignsLeaveRichTextTagsAlone) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<size=40>12</size> <color=#ff0000>3</color> 4<5", "<size=40>۱۲</size> <color=#ff0000>۳</color> ۴<۵"},
+      {"75%", "۷۵٪"},
+      {"/ 50,000", "/ ۵۰٬۰۰۰"},
+      {"1.5", "۱٫۵"},
+      {"x0", "×۰"},
+      {"+3 hints x2", "+۳ hints ×۲"},
+      // Signs that are not part of a number stay as they are (digits always change).
+      {"a, b. box2 x", "a, b. box۲ x"},
+  };
+  for (auto [in, out] : cases) EXPECT_EQ(PersianDigitsOutsideTags(in), out) << in;
+  Localization::SetLanguage("English");
+  EXPECT_EQ(LocalFigures("x3 75%"), "x3 75%");
+  Localization::SetLanguage("Persian");
+  EXPECT_EQ(LocalFigures("x3 75%"), "×۳ ۷۵٪");
 }
 
 TEST_F(LocalizationTest, NumberLabelUsesPersianDigitsInPersian) {

@@ -15,7 +15,7 @@ void Level_Need9Chairs::OnFirstFrame() {
 
 void Level_Need9Chairs::ShowLanguagePicture(const std::string& language) {
   const std::pair<const char*, tv::Ref<tv::GameObject>*> pictures[] = {
-      {"English", &English}, {"Vietnamese", &Vietnamese}, {"Russian", &Russian}, {"Spanish", &Spanish},
+      {"English", &English}, {"Persian", &Persian}, {"Vietnamese", &Vietnamese}, {"Russian", &Russian}, {"Spanish", &Spanish},
       {"French", &French}, {"Japanese", &Japanese}, {"Korean", &Korean}, {"Thai", &Thai},
       {"Arabic", &Arabic}, {"Chinese", &Chinese}, {"Portuguese", &Portuguese}, {"German", &German},
       {"Italian", &Italian}, {"Indonesian", &Indonesian}, {"Turkish", &Turkish}};
@@ -53,6 +53,6 @@ void Level_Need9Chairs::RightAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_Need9Chairs, BaseLevel,
-    TV_FIELDS(English, Vietnamese, Russian, Spanish, French, Japanese, Korean, Thai, Arabic, Chinese,
+    TV_FIELDS(English, Persian, Vietnamese, Russian, Spanish, French, Japanese, Korean, Thai, Arabic, Chinese,
         Portuguese, German, Italian, Indonesian, Turkish, btWrongs, number9)
     TV_METHODS(TouchKimDai));

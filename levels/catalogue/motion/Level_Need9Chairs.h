@@ -1,5 +1,6 @@
 // "We need 9 chairs": there are six. Swiping from the 9 turns it around, and upside down
-// it reads 6. The chairs and the buttons are decoys.
+// it reads 6. The chairs and the buttons are decoys. The sign speaks the player's language but
+// its 9 is always a Latin 9 (a Persian nine upside down is no six).
 #pragma once
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ class Level_Need9Chairs : public BaseLevel {
   static constexpr float kMinAngle = 160.f, kMaxAngle = 200.f;
 
   // One picture per language; exactly one is shown (English for any other language).
-  tv::Ref<tv::GameObject> English, Vietnamese, Russian, Spanish, French, Japanese, Korean, Thai,
+  tv::Ref<tv::GameObject> English, Persian, Vietnamese, Russian, Spanish, French, Japanese, Korean, Thai,
       Arabic, Chinese, Portuguese, German, Italian, Indonesian, Turkish;
   std::vector<tv::Ref<tv::Button>> btWrongs;
   tv::Ref<tv::Transform> number9;  // found by name on the first frame

@@ -12,7 +12,8 @@ void Level_Click50000Times::OnFirstFrame() {
   ShowCount();
 }
 
-void Level_Click50000Times::ShowCount() { tap::Show(numTxt.get(), std::to_string(*numClick)); }
+// The count is written like the goal under it ("12,345 / 50,000").
+void Level_Click50000Times::ShowCount() { tap::Show(numTxt.get(), tap::Grouped(*numClick)); }
 
 void Level_Click50000Times::Click_Add_1() {
   ++*numClick;

@@ -12,6 +12,7 @@ void Level_ClickButton10Times::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
   *maxShowText = DrawSkippedTap();
   tap::Wire(theButton.get(), [this] { OnClick(); });
+  tap::LocalizeDigits(gameObject());  // "x0" in the player's digits from the start
 }
 
 void Level_ClickButton10Times::OnClick() {

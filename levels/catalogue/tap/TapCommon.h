@@ -28,7 +28,11 @@ inline void Show(tv::Text* t, const std::string& text) {
   if (t) t->SetText(Digits(text));
 }
 
-// Every number label under `root` (digits, spaces, '/' and thousands commas) in the player's digits.
+// A whole number with thousands commas ("50,000"); Show turns them into the player's separators.
+std::string Grouped(long long n);
+
+// Every number label under `root` (digits and their signs: "50,000", "/ 10", "+1", "x0", "75%")
+// in the player's digits and signs.
 void LocalizeDigits(tv::GameObject* root);
 
 }  // namespace tap
