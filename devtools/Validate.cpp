@@ -31,6 +31,18 @@ namespace {
 const char* const kLanguages[] = {"English", "Persian"};
 const char* const kPlaceholder = "TODO";
 
+// "ه‌ی" (he, zero-width non-joiner, ye) ending a word.
+bool HasJoinedYeEzafe(const std::string& text) {
+  static const std::string kJoined = "\u0647\u200c\u06cc";
+  for (size_t at = text.find(kJoined); at != std::string::npos; at = text.find(kJoined, at + 1)) {
+    const size_t end = at + kJoined.size();
+    if (end == text.size() || std::string(" ,.!?:;").find(text[end]) != std::string::npos ||
+        text.compare(end, 2, "\u060c") == 0 || text.compare(end, 2, "\u061f") == 0)
+      return true;
+  }
+  return false;
+}
+
 // Template paths ("Levels/Level_Sample", "UI/Parts/Row") of every .json under a folder.
 std::vector<std::string> TemplatesUnder(const std::string& folder) {
   std::vector<std::string> out;
@@ -159,6 +171,11 @@ std::vector<std::string> ValidateContent() {
           text && text->rfind(kPlaceholder, 0) == 0)
         errors.push_back(texts.Origin(key) + ": " + key + ": the " + language + " text is still a placeholder (" +
                          *text + ")");
+  // One spelling of each word: the ezafe after a final he is written with the hamza above
+  // ("جایزهٔ روزانه"), never as a joined ye ("جایزه‌ی روزانه").
+  for (const std::string& key : texts.Keys())
+    if (const std::string* text = texts.Find(key, texts.LanguageIndex("Persian")); text && HasJoinedYeEzafe(*text))
+      errors.push_back(texts.Origin(key) + ": " + key + ": the ezafe after he is written \u0647\u0654, not \u0647\u200c\u06cc: " + *text);
 
   tv::AssetUseRecorder assets;
   for (const char* folder : {"Levels", "UI", "Parts"})

@@ -35,6 +35,9 @@ TEST(ValidateContent, NamesEveryFaultWithItsFileObjectAndField) {
   const std::vector<std::string> expected = {
       // The broken line is left out; the tip on the next line still counts.
       "texts/tap.csv line 7: text after the closing quote of a cell",
+      // Two spellings of one word: the ezafe after he.
+      "Localization.csv line 3: lb_daily: the ezafe after he is written \u0647\u0654, not \u0647\u200c\u06cc: "
+      "\u062c\u0627\u06cc\u0632\u0647\u200c\u06cc \u0631\u0648\u0632\u0627\u0646\u0647",
       "Levels/Level_Faulty: Level_Faulty/Same: field 'onClick': no component on @ has a method 'OnClickNowhere'",
       "UI/Box: Box/Mute: a Button without its click sound (PlaySoundOnClick)",
       // The template does not load, and its texts are still checked.
