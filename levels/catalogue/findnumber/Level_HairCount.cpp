@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
 #include "levels/catalogue/tap/TapCommon.h"
 
@@ -41,6 +42,10 @@ void Level_HairCount::OnFrame() {
     hairObj->SetActive(false);
     *hairOut_ = true;
     if (hairOnTongder) hairOnTongder->SetActive(true);
+    tongder->SetActiveDrag(false);
+    if (tongderRest) {
+      tv::Tweens::Move(tweezers, tongderRest->position(), 0.4f).SetEase(tv::Ease::OutQuad);
+    }
   }
 }
 
@@ -53,5 +58,5 @@ void Level_HairCount::OnClickOK() {
 }
 
 TOLVARY_COMPONENT(Level_HairCount, FindNumberLevel,
-    TV_FIELDS(pinObj, tongder, hairObj, btOK, inputField, tongderOpen, pinOnTongder, hairOnTongder)
+    TV_FIELDS(pinObj, tongder, hairObj, btOK, inputField, tongderOpen, pinOnTongder, hairOnTongder, tongderRest)
     TV_METHODS(ChoicePin, OnClickOK));

@@ -4,6 +4,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "levels/catalogue/findnumber/FindNumber.h"
@@ -20,6 +21,8 @@ class Level_HairCount : public FindNumberLevel {
   // The tweezers' looks: open until the pin is on them (then pinOnTongder), and the hair they
   // hold once it is out.
   tv::Ref<tv::GameObject> tongderOpen, pinOnTongder, hairOnTongder;
+  // Where the tweezers take the plucked hair, clear of the head, so the bald head shows.
+  tv::Ref<tv::Transform> tongderRest;
 
   void OnFirstFrame() override;
   void OnFrame() override;
