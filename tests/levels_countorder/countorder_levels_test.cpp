@@ -1,14 +1,16 @@
 // The count-and-order rules the solutions cannot reach: the sock's hint path (markers shown
-// without the hint panel, and a right count after it completing at once) and an OK pressed
-// again while the holes are being counted out.
+// without the hint panel, and a right count after it completing at once), an OK pressed
+// again while the holes are being counted out, and how the clock's two fields are read.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "levels/catalogue/countorder/Level_SockHoleCount.h"
+#include "levels/catalogue/countorder/Level_TimeAfter3Hours.h"
 #include "tests/core_flow/FlowFixture.h"
 
 namespace {
@@ -75,4 +77,26 @@ TEST_F(CountorderLevels, OkPressedAgainWhileTheHolesAreCountedOutCountsOnce) {
   Steps(2 * 60 + 2);
   EXPECT_TRUE(s.level->IsSolved());
   EXPECT_EQ(Calls("rightEffect"), 1);
+}
+
+TEST_F(CountorderLevels, BothClockFieldsMustHoldTheTimeThreeHoursOn) {
+  struct Case { const char* hours; const char* minutes; bool right; };
+  const Case cases[] = {
+      {"10", "10", true},  {" 10 ", "+10", true}, {"\u06F1\u06F0", "010", true},
+      {"10", "", false},   {"", "10", false},     {"22", "10", false},
+      {"7", "10", false},  {"10.0", "10", false}, {"10", "ten", false},
+  };
+  for (const Case& c : cases) {
+    tv::GameObject* root = tv::GameObject::Create("Level", nullptr, true);
+    auto* level = root->AddComponent<Level_TimeAfter3Hours>();
+    level->inputField_Hours.Reset(tv::GameObject::Create("H", root->transform(), true)->AddComponent<tv::InputField>());
+    level->inputField_Minute.Reset(tv::GameObject::Create("M", root->transform(), true)->AddComponent<tv::InputField>());
+    tv::World::Get().Step();
+    level->inputField_Hours->text = c.hours;
+    level->inputField_Minute->text = c.minutes;
+    level->CheckAnswer();
+    EXPECT_EQ(level->IsSolved(), c.right) << c.hours << ":" << c.minutes;
+    EXPECT_EQ(level->WrongCount(), c.right ? 0 : 1) << c.hours << ":" << c.minutes;
+    tv::World::Get().Clear();
+  }
 }
