@@ -1,0 +1,28 @@
+#include "levels/catalogue/tapfind/Level_FindAnomalies_1.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "levels/catalogue/tap/TapCommon.h"
+#include "levels/catalogue/tapfind/TapfindCommon.h"
+
+void Level_FindAnomalies_1::UpdateText() {
+  BaseLevel::UpdateText();
+  tap::LocalizeDigits(clock.get());
+}
+
+void Level_FindAnomalies_1::CheckRightAnswer() {
+  if (imgHint && imgHint->fillAmount <= 0) {
+    tapfind::DrawCircle(imgHint.get(), tapfind::kMarkerSeconds, [this] { RightAnswer(); }, false);
+    return;
+  }
+  RightAnswer();
+}
+
+// The marker shows where the odd thing is; the player still has to press it.
+void Level_FindAnomalies_1::UseHint() { tapfind::DrawCircle(imgHint.get(), tapfind::kMarkerSeconds, {}, false); }
+
+void Level_FindAnomalies_1_Player::OnMouseDown() {
+  if (level_Current) level_Current->CheckRightAnswer();
+}
+
+TOLVARY_COMPONENT(Level_FindAnomalies_1, BaseLevel, TV_FIELDS(imgHint, clock) TV_METHODS(CheckRightAnswer));
+TOLVARY_COMPONENT(Level_FindAnomalies_1_Player, void, TV_FIELDS(level_Current));
