@@ -5,12 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Input.h"
-#include "levels/catalogue/tap/TapCommon.h"
 #include "levels/catalogue/tapfind/TapfindCommon.h"
 
 void Level_FindAnomalies_1::UpdateText() {
   BaseLevel::UpdateText();
-  tap::LocalizeDigits(clock.get());
+  tapfind::ShowNumbers(clock.get());
 }
 
 void Level_FindAnomalies_1::CheckRightAnswer() {

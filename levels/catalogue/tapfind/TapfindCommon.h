@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
 class BaseLevel;
@@ -19,6 +20,10 @@ constexpr float kMarkerSeconds = 0.7f;
 // `done` runs when it is whole (not when the image goes away first). With `stopRunning` the
 // circle's running tweens stop first (their `done` too); without it they run on beside.
 void DrawCircle(tv::Image* circle, float seconds, std::function<void()> done = {}, bool stopRunning = true);
+
+// Shows every number label under `root` in the player's digits, both ways: labels already in
+// Persian digits go back to 0-9 when the game speaks English again.
+void ShowNumbers(tv::GameObject* root);
 
 // The first hint the player ever takes: remember it and stop the hand that suggests hints.
 void NoteFirstHint(BaseLevel& level);
