@@ -186,7 +186,7 @@ void BaseLevel::EndDragWrong(tv::Transform* tran) {
   if (it == decoyStarts_->end()) return;
   tv::Vec3 start = it->second;
   decoyStarts_->erase(it);
-  if ((tran->localPosition() - start).SqrLength() >= 1e-10f) {
+  if ((tran->localPosition() - start).SqrLength() >= kDecoyMovedSqr) {
     WrongAnswer();
     tran->SetLocalPosition(start);
   }

@@ -47,6 +47,10 @@ class BaseLevel : public tv::Component {
   std::vector<tv::Ref<DragUI>> wrongDrags;
 
   static constexpr float kCompleteDelay = 1.0f;       // right answer -> completion
+  // A decoy dragged and dropped back on its spot has not moved: the finger's way through the
+  // canvas leaves float noise of about 1e-4 canvas units, so "moved" is a hundredth of a
+  // canvas unit or more (squared local distance).
+  static constexpr float kDecoyMovedSqr = 1e-4f;
   static constexpr float kSuggestPeriodNew = 6.0f;    // hand on the hint counter, before any hint
   static constexpr float kSuggestPeriodUsed = 30.0f;  // ... after the first hint
   static constexpr int kFirstLevelWithSuggestion = 4;
