@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "levels/catalogue/tap/TapCommon.h"
+#include "levels/framework/DragUI.h"
 
 void Level_EggDropGame::StartLevel() {
   BaseLevel::StartLevel();
@@ -91,14 +92,22 @@ void Level_EggDropGame::RemoveEgg(Level_EggDropGame_Egg* egg) {
 }
 
 void Level_EggDropGame::WrongAnswer() {
-  if (IsSolved()) return;
+  // One broken egg ends the game: eggs still falling until the restart count no more.
+  if (IsSolved() || isFailing) return;
+  isFailing = true;
   BaseLevel::WrongAnswer();
   isStastFallingEgg = false;
-  if (O_Egg) O_Egg->SetLocalPosition(basketStart);
-  if (btnPlay) btnPlay->gameObject()->SetActive(true);
-  timeCurrent = static_cast<int>(timeEnd);
-  ShowTime(timeCurrent);
-  ResetLevel();
+  if (DragUI* d = O_Egg ? O_Egg->gameObject()->GetComponent<DragUI>() : nullptr) d->SetActiveDragNew(false);
+  // The broken egg stays in sight a moment; then the game starts over, the basket back in
+  // its place, the play button shown and the countdown at timeEnd.
+  tv::Timers::After(this, kRestartSeconds, [this] {
+    if (Leaving()) return;
+    if (O_Egg) O_Egg->SetLocalPosition(basketStart);
+    if (btnPlay) btnPlay->gameObject()->SetActive(true);
+    timeCurrent = static_cast<int>(timeEnd);
+    ShowTime(timeCurrent);
+    ResetLevel();
+  });
 }
 
 void Level_EggDropGame_Egg::OnTriggerEnter2D(tv::Collider2D* other) {
@@ -106,6 +115,7 @@ void Level_EggDropGame_Egg::OnTriggerEnter2D(tv::Collider2D* other) {
   Level_EggDropGame* level = levelCurrent.get();
   if (other->gameObject()->CompareTag("Respawn")) {
     isBroken = true;
+    gameObject()->SetName("EggBroken");
     if (rb) {
       rb->SetVelocity({0, 0});
       rb->simulated = false;

@@ -25,6 +25,7 @@ class Level_EggDropGame : public BaseLevel {
   static constexpr float kSpawnEvery = 0.5f;
   static constexpr float kSpawnAbove = 200.f;  // canvas units above the spawn markers
   static constexpr float kBreakSeconds = 0.15f;
+  static constexpr float kRestartSeconds = 0.6f;  // a broken egg to the restart
 
   tv::Ref<tv::GameObject> prefabsEgg;  // inactive template of one egg
   tv::Ref<tv::Transform> O_Egg;        // the basket
@@ -56,6 +57,7 @@ class Level_EggDropGame : public BaseLevel {
   float timePlay = 0, timeDelay = 0, timeDelta = 0;
   int timeCurrent = 0;
   bool isStastFallingEgg = false;
+  bool isFailing = false;
 };
 
 // On each egg: the ground ("Respawn") breaks it, the basket ("Finish") keeps it.
