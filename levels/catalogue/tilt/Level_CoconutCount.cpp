@@ -22,4 +22,4 @@ void Level_CoconutCount::OnFrame() {
   ShowAnswer();
 }
 
-TOLVARY_COMPONENT(Level_CoconutCount, CounterLevel, TV_FIELDS(Coconuts));
+TOLVARY_COMPONENT(Level_CoconutCount, CounterLevel, TV_FIELDS(Coconuts) TV_METHODS(CheckAnswer));

@@ -17,6 +17,8 @@ class Level_CoconutCount : public CounterLevel {
   std::vector<tv::Ref<tv::GameObject>> Coconuts;
 
   void OnFrame() override;
+  // The OK button: right only after the shake, with the counter at 4.
+  void CheckAnswer() { OnClickOK(); }
   bool shaken() const { return isShake; }
 
  protected:
