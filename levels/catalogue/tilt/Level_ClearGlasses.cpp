@@ -11,17 +11,19 @@ DragUI* DragOf(tv::Image* img) { return img ? img->gameObject()->GetComponent<Dr
 
 void Level_ClearGlasses::OnFrame() {
   BaseLevel::OnFrame();
-  if (isMoving || isDoneClean || !cleanObj || !box) return;
-  if ((cleanObj->transform()->position() - box->position()).Length() <= kOutOfBox) return;
-  // Out of the case: the finger lets go of it and it settles on its own. The moves are made
-  // once and left to run (made again each frame they would pile up on the cloth).
-  isMoving = true;
-  if (DragUI* d = DragOf(cleanObj.get())) d->SetActiveDragNew(false);
+  if (isDoneClean || !cleanObj) return;
   tv::Transform* t = cleanObj->transform();
-  tv::Tweens::Kill(t);
-  scaleTween = tv::Tweens::Scale(t, 1.f, kSettleSeconds);
+  if (!isMoving) {
+    if (!box || (t->position() - box->position()).Length() <= kOutOfBox) return;
+    // Out of the case: the finger lets go of it and it settles on its own.
+    isMoving = true;
+    if (DragUI* d = DragOf(cleanObj.get())) d->SetActiveDragNew(false);
+    tv::Tweens::Kill(t);
+  }
+  // Made again every frame until the cloth has settled: the running moves carry on.
+  tv::Tweens::Scale(t, 1.f, kSettleSeconds);
   tv::Vec3 end = posEnd ? posEnd->localPosition() : t->localPosition();
-  moveTween = tv::Tweens::LocalMove(t, end, kSettleSeconds)->OnComplete([this] {
+  tv::Tweens::LocalMove(t, end, kSettleSeconds)->OnComplete([this] {
     if (!Leaving()) StartCleaning();
   });
 }

@@ -41,7 +41,6 @@ class Level_ClearGlasses : public BaseLevel {
   bool isDoneClean = false;  // settled: the cleaning phase
   bool isEnd = false;
   int amountClean = 0;
-  tv::TweenRef moveTween, scaleTween;
 };
 
 // On the cloth: a lens (a collider tagged "Finish") under it is a wipe.
