@@ -10,7 +10,10 @@
 // a no-op and get() is null, so keeping one around is always safe. Each tween is bound to
 // its target (and optionally a link object): when the target is destroyed the tween stops
 // at once, silently, without callbacks. Several tweens may run on one target; a new one
-// never replaces an older one (kill the old one first when that is wanted).
+// never replaces an older one (kill the old one first when that is wanted). A transform tween
+// made again while the same one runs (same target and property, same end value and duration,
+// the running one neither relative, from, looped nor paused) is that running tween: a move
+// made every frame until it arrives runs once and arrives on time.
 //
 // Start values are read when the tween starts (after its delay), so tweens appended to a
 // sequence begin where the previous step left the target. Tweens created during frame N
