@@ -56,7 +56,11 @@ void Level_StopFight_2::BurnMoney(int i) {
   if (i < static_cast<int>(_moneyFires.size()) && _moneyFires[i]) _moneyFires[i]->SetActive(true);
   tv::Timers::After(this, kBurnSeconds, [this, i] {
     if (_moneys[i]) _moneys[i]->SetActive(false);
-    if (--_moneyCount == 0) RightAnswer();
+    if (--_moneyCount != 0) return;
+    // Nothing left to fight over: the boys calm down.
+    if (_boys) _boys->SetActive(false);
+    if (_boysSprite) _boysSprite->SetActive(true);
+    RightAnswer();
   });
 }
 

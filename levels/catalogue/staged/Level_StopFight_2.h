@@ -20,8 +20,8 @@ class Level_StopFight_2 : public BaseLevel {
   std::vector<tv::Ref<tv::GameObject>> _moneys;
   std::vector<tv::Ref<tv::GameObject>> _moneyFires;
   float _minDistance = 0.3f;           // world units from the flame to a bundle
-  tv::Ref<tv::GameObject> _boys;
-  tv::Ref<tv::GameObject> _boysSprite;
+  tv::Ref<tv::GameObject> _boys;        // the boys fighting
+  tv::Ref<tv::GameObject> _boysSprite;  // ... and at peace, shown once the money is gone
 
   void OnFirstFrame() override;
   void OnFrame() override;
