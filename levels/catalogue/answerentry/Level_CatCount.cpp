@@ -61,7 +61,12 @@ void Level_CatCount::RightAnswer() {
   if (!first || !IsSolved()) return;
   for (const auto& cat : catChilds) {
     if (!cat) continue;
-    if (tv::Transform* badge = cat->transform()->Find("Badge")) badge->gameObject()->SetActive(true);
+    tv::Transform* badge = cat->transform()->Find("Badge");
+    if (!badge) continue;
+    // Over every cat, so the number of a cat that hid behind another shows too.
+    badge->SetParent(cat->transform()->parent());
+    badge->SetAsLastSibling();
+    badge->gameObject()->SetActive(true);
   }
 }
 
