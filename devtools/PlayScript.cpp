@@ -16,6 +16,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -91,6 +92,20 @@ constexpr float kMaxCount = 1000000;      // expect count/wrong/hint, level numb
 bool IsWhole(const std::string& s, float lo, float hi) {
   float f;
   return tv::ParseFloat(s, &f) && f >= lo && f <= hi && std::floor(f) == f;
+}
+
+// "HH:MM", a time of day (hour 0 to 23, minute 0 to 59); either out pointer may be null.
+bool ParseClockTime(const std::string& s, int* hour, int* minute) {
+  const size_t colon = s.find(':');
+  if (colon == std::string::npos || colon == 0 || colon > 2 || s.size() - colon != 3) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (i != colon && (s[i] < '0' || s[i] > '9')) return false;
+  }
+  const int h = std::stoi(s.substr(0, colon)), m = std::stoi(s.substr(colon + 1));
+  if (h > 23 || m > 59) return false;
+  if (hour) *hour = h;
+  if (minute) *minute = m;
+  return true;
 }
 
 bool IsIn(const std::string& s, float lo, float hi) {
@@ -200,6 +215,7 @@ std::string Check(const std::vector<std::string>& w) {
   if (v == "lang") return n == 1 && (w[1] == "English" || w[1] == "Persian") ? "" : "lang takes English or Persian";
   if (v == "store") return n >= 2 ? "" : "store takes a key and a value";
   if (v == "clock") return n == 1 && IsIn(w[1], -1e9f, 1e9f) ? "" : "clock takes +seconds";
+  if (v == "device-clock") return n == 1 && ParseClockTime(w[1], nullptr, nullptr) ? "" : "device-clock takes HH:MM (00:00 to 23:59)";
   if (v == "ads") return n == 1 && (w[1] == "ok" || w[1] == "nofill" || w[1] == "offline") ? "" : "ads takes ok, nofill or offline";
   if (v == "shot") return n == 1 ? "" : "shot takes a file name";
   if (v == "expect") {
@@ -718,6 +734,11 @@ struct Runner {
       if (game.setStore) game.setStore(w[1], value);
     } else if (v == "clock") {
       tv::Clock::Advance(Num(w[1]));
+    } else if (v == "device-clock") {
+      int hour = 0, minute = 0;
+      ParseClockTime(w[1], &hour, &minute);
+      const tv::DateTime today = tv::DeviceClock::Now();
+      tv::DeviceClock::SetForTest(tv::DateTime::FromCivil(today.Year(), today.Month(), today.Day(), hour, minute));
     } else if (v == "ads") {
       if (game.setAds) game.setAds(w[1]);
     } else if (v == "shot") {
@@ -779,6 +800,7 @@ Result Run(const Script& script, Game& game, const std::function<void(const std:
   // ... and with the phone as the game starts: in the hand, not tilted (a script before it may
   // have left it turned over).
   tv::InputInjector::SetPose(tv::PhonePose::InHand);
+  tv::DeviceClock::ClearTest();  // the device's own clock runs as the machine's until a "device-clock" line
   tv::InputInjector::Tilt(0, 0);
   Runner r(game, onEvent);
   r.restartAfterStart = options.restartAfterStart;

@@ -26,6 +26,8 @@
 //   expect A above B               A is drawn after B (over it where they meet)
 //   expect A near B 0.2            world distance at most 0.2
 //   seed 7 | lang English | store HINT 0 (the value is the rest of the line) | clock +86400 | ads ok|nofill|offline
+//   device-clock 09:05             the device's own clock (engine/platform/DeviceClock.h) shows
+//                                  today at 09:05 and runs on with game time
 //   shot out.png
 //
 // A (an object) is one of

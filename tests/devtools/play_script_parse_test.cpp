@@ -48,13 +48,14 @@ seed 7
 lang English
 store HINT 0
 clock +86400
+device-clock 09:05
 ads offline
 shot out.png
 )";
   Script s;
   std::string err;
   ASSERT_TRUE(Parse(text, &s, &err)) << err;
-  EXPECT_EQ(s.lines.size(), 43u);
+  EXPECT_EQ(s.lines.size(), 44u);
   EXPECT_EQ(s.lines[0].number, 2) << "comments and blank lines are skipped, numbers kept";
   EXPECT_EQ(s.lines[20].words.back(), "12 34") << "quotes keep spaces";
 }
@@ -71,6 +72,9 @@ TEST(PlayScriptParse, RejectsBadLinesNamingTheLine) {
       {"expect", "expect takes"},
       {"tilt sideways", "tilt takes left"},
       {"ads maybe", "ads takes ok"},
+      {"device-clock 24:00", "device-clock takes HH:MM"},
+      {"device-clock 9:5", "device-clock takes HH:MM"},
+      {"device-clock 09", "device-clock takes HH:MM"},
       // Numbers a line cannot mean name the line.
       {"wait 1\nwait 99999999999", "line 2: wait takes seconds"},
       {"frames 99999999999999", "line 1: frames takes a count"},
