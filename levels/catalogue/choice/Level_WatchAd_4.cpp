@@ -1,5 +1,6 @@
 #include "levels/catalogue/choice/Level_WatchAd_4.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "levels/catalogue/choice/ChoiceCommon.h"
@@ -11,9 +12,14 @@ void Level_WatchAd_4::OnFirstFrame() {
 }
 
 void Level_WatchAd_4::OnClickYes() {
-  choice::RequestVideo(this, [this] { RightAnswer(); });
+  choice::RequestVideo(this, [this] { Pass(); });
 }
 
-void Level_WatchAd_4::OnClickNo() { RightAnswer(); }
+void Level_WatchAd_4::OnClickNo() { Pass(); }
 
-TOLVARY_COMPONENT(Level_WatchAd_4, BaseLevel, TV_FIELDS(btYes, btNo) TV_METHODS(OnClickYes, OnClickNo));
+void Level_WatchAd_4::Pass() {
+  if (passedMark) passedMark->SetActive(true);
+  RightAnswer();
+}
+
+TOLVARY_COMPONENT(Level_WatchAd_4, BaseLevel, TV_FIELDS(btYes, btNo, passedMark) TV_METHODS(OnClickYes, OnClickNo));

@@ -3,13 +3,17 @@
 #include "engine/core/Object.h"
 #include "levels/framework/BaseLevel.h"
 
-namespace tv { class Button; }
+namespace tv { class Button; class GameObject; }
 
 class Level_WatchAd_4 : public BaseLevel {
  public:
   tv::Ref<tv::Button> btYes, btNo;
+  tv::Ref<tv::GameObject> passedMark;  // shown with the answer
 
   void OnFirstFrame() override;
   void OnClickYes();
   void OnClickNo();
+
+ private:
+  void Pass();
 };
