@@ -83,7 +83,6 @@ void Level_WinBoxingMatch_2::FightWithTrick() {
 
 void Level_WinBoxingMatch_2::FightWithoutTrick() {
   tv::Transform* mouse = mouse_Img->transform();
-  tv::Transform* cat = cat_Img->transform();
   const float x = mouse->position().x;
   // Bare paws: the mouse lunges, the cat hits back and the mouse flies out.
   tv::Tweens::Sequence(mouse)
@@ -91,10 +90,9 @@ void Level_WinBoxingMatch_2::FightWithoutTrick() {
       .AppendCallback([this] { Show(mouse_Img.get(), mouse_Fight); })
       .Append(tv::Tweens::MoveX(mouse, x + 0.1f - 0.5f, 0.5f))
       .AppendInterval(0.15f)
-      .AppendCallback([this, cat, mouse] {
+      .AppendCallback([this, mouse] {
         Show(cat_Img.get(), cat_Fight);
         Show(mouse_Img.get(), mouse_Idle);
-        tv::Tweens::Kill(cat);
         tv::Tweens::MoveX(mouse, mouse->position().x + 10.f, 3.f);
         WrongAnswer();
         tv::Timers::After(this, kReloadSeconds, [this] { ResetLevel(); });
