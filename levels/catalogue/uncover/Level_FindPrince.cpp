@@ -9,7 +9,8 @@
 void Level_FindPrince::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
   if (!FrogBtn) return;
-  FrogBtn->onClick.Clear();
+  // The frog answers through this level alone; its click sound (a listener) stays.
+  FrogBtn->onClick.calls().clear();
   FrogBtn->onClick.AddListener([this] { OnClickDogDone(); });
 }
 
