@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
+#include "localization/Localization.h"
 #include "rewards/RewardAccumulate.h"
 #include "rewards/RewardServices.h"
 #include "ui/HomeScene.h"
@@ -143,7 +144,7 @@ void CongratulationPanel::ResetChest() {
 
 void CongratulationPanel::SetBar(float percent) {
   const float shown = std::clamp(percent, 0.f, 100.f);
-  if (valuePercentReward_Txt) valuePercentReward_Txt->SetText(RewardNumber(static_cast<int>(shown)) + "%");
+  if (valuePercentReward_Txt) valuePercentReward_Txt->SetText(LocalFigures(std::to_string(static_cast<int>(shown)) + "%"));
   if (valueBarPercentReward_Img) valueBarPercentReward_Img->fillAmount = shown / 100.f;
 }
 

@@ -45,7 +45,31 @@ void HomeScene::Awake() {
   if (tfPopupParent) SetPopupParent(tfPopupParent.get());
   if (hand) hand->gameObject()->SetActive(false);
   if (toast) toast->SetActive(false);
+  HideLinksWithoutTarget();
   StartReloadLanguage();
+}
+
+// A settings button whose page has no address (the privacy policy and terms until they are
+// published) is hidden rather than doing nothing; the ones left share the row evenly. Done on
+// waking, before the row's right-to-left mirror records the layout.
+void HomeScene::HideLinksWithoutTarget() {
+  tv::Transform* row = settingsPanel ? settingsPanel->transform()->Find("Card/Face/Links") : nullptr;
+  if (!row) return;
+  const std::pair<const char*, const char*> links[] = {
+      {"Feedback", Config::LinkFeedback}, {"Policy", Config::LinkPolicy}, {"Terms", Config::LinkTerm}};
+  std::vector<tv::Transform*> shown;
+  for (auto [name, link] : links)
+    if (tv::Transform* b = row->Find(name)) {
+      const bool has = link && *link;
+      b->gameObject()->SetActive(has);
+      if (has) shown.push_back(b);
+    }
+  const float step = kLinkSpacing;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    tv::Vec2 p = shown[i]->anchoredPosition();
+    p.x = (static_cast<float>(i) - (static_cast<float>(shown.size()) - 1.f) / 2.f) * step;
+    shown[i]->SetAnchoredPosition(p);
+  }
 }
 
 void HomeScene::StartReloadLanguage() { tv::Routines::Start(this, ReloadLanguage()); }
@@ -149,6 +173,7 @@ void HomeScene::OnClickPlay() {
 }
 
 void HomeScene::OnClickLevels() {
+  DisableHand();
   DisableHand();  // it points into the level; the menus cover it
   SetShown(homePanel.get(), false);
   SetShown(chooseLevelPanel.get(), true);
@@ -169,6 +194,7 @@ void HomeScene::OnClickBackToChooseLevel() {
 }
 
 void HomeScene::OnClickHome() {
+  DisableHand();
   if (GameController* gc = GC()) gc->stateGame = StateGame::NONE;
   DisableHand();
   SetShown(homePanel.get(), true);
@@ -177,6 +203,7 @@ void HomeScene::OnClickHome() {
 }
 
 void HomeScene::OnClickSettings() {
+  DisableHand();
   SetShown(settingsPanel.get(), true);
   InitSetting();
   Events::PostEvent(EventID::GO_SETTING);
@@ -308,8 +335,12 @@ void HomeScene::ShowHand(tv::Transform* target) {
   });
 }
 
+// The hand points at the hint counter over the level only: never over the home, level-list or
+// settings screens (the level waits behind them and its suggestion timer still runs).
+bool HomeScene::ScreenOverLevel() const { return Shown(homePanel) || Shown(chooseLevelPanel) || Shown(settingsPanel); }
+
 void HomeScene::SuggestHint() {
-  if (txtHint) ShowHand(txtHint->transform());
+  if (txtHint && !ScreenOverLevel()) ShowHand(txtHint->transform());
 }
 
 void HomeScene::DisableHand() {

@@ -35,6 +35,7 @@ class HomeScene : public BaseScenes {
   bool HandMirrored() const;
   static constexpr float kToastSeconds = 2.f;
   static constexpr float kSharePulseSeconds = 0.4f;
+  static constexpr float kLinkSpacing = 285.f;  // between the settings' link buttons
   static constexpr const char* kShareFlag = "on_share_add_hint";
   static constexpr const char* kRateLevels = "levels_show_rate";
   static constexpr const char* kDefaultRateLevels = "7.15.20.30.40.50.60.70.80.90.100.110.120.130";
@@ -145,12 +146,14 @@ class HomeScene : public BaseScenes {
  private:
   tv::Routine ReloadLanguage();
   void StartReloadLanguage();
+  void HideLinksWithoutTarget();
   void RefreshLevelName();
   void ShowToast(const std::string& text);
   void NoConnection();
   void OpenLink(const char* link);
   static void SetShown(tv::GameObject* g, bool on);
   static bool Shown(const tv::Ref<tv::GameObject>& g);
+  bool ScreenOverLevel() const;
   static void StopPulse(tv::Button* b, float scale);
 
   struct Runtime {

@@ -103,7 +103,9 @@ void RateBox::ResetTutHandle() {
     tv::Transform* hand = animHand.get();
     tv::Tweens::Kill(hand);
     hand->SetPosition(posStartHand);
-    tv::Tweens::LocalMoveX(hand, kHandTravelX, kHandTravelSeconds).SetEase(tv::Ease::InOutSine).SetUpdate(true);
+    // Along the stars the way they are read: to the left in Persian.
+    const float travelX = Localization::IsPersian() ? -kHandTravelX : kHandTravelX;
+    tv::Tweens::LocalMoveX(hand, travelX, kHandTravelSeconds).SetEase(tv::Ease::InOutSine).SetUpdate(true);
   }
   isTut = true;
 }

@@ -54,6 +54,7 @@ GridLayout::Signature GridLayout::Current() const {
   s.constraint = static_cast<int>(constraint);
   s.count = constraintCount;
   s.align = static_cast<int>(childAlignment);
+  s.rtl = rightToLeft;
   s.fitW = fitWidth || fitContent;
   s.fitH = fitHeight || fitContent;
   return s;
@@ -90,6 +91,7 @@ void GridLayout::Rebuild() {
     Transform* c = kids[i];
     if (!c->isRect()) c->SetIsRect(true);
     int col = cols > 0 ? i % cols : 0, row = cols > 0 ? i / cols : 0;
+    if (rightToLeft) col = used - 1 - col;
     c->SetAnchors({0, 1}, {0, 1});
     c->SetSizeDelta(cellSize);
     Vec2 p = c->pivot();
@@ -104,5 +106,5 @@ void GridLayout::Rebuild() {
 
 TOLVARY_COMPONENT(tv::GridLayout, void,
     TV_FIELDS(cellSize, spacing, padding, constraint, constraintCount, childAlignment, fitContent,
-        fitWidth, fitHeight)
+        fitWidth, fitHeight, rightToLeft)
     TV_METHODS(Rebuild));

@@ -1,5 +1,6 @@
 // Lays out the active children of its object as a grid of equal cells, in sibling order:
-// rows from the top, cells left to right (the usual start corner). With the FixedColumnCount
+// rows from the top, cells left to right (the usual start corner), or right to left with
+// rightToLeft (a right-to-left language: the first cell in the top-right corner). With the FixedColumnCount
 // constraint every row has constraintCount cells; FixedRowCount fixes the number of rows;
 // Flexible fits as many columns as the rect's width allows. The grid as a whole is placed
 // in the rect by childAlignment (after the padding). Children get top-left anchors and the
@@ -34,6 +35,7 @@ class GridLayout : public Component {
   bool fitContent = false;  // fitWidth and fitHeight together
   bool fitWidth = false;
   bool fitHeight = false;
+  bool rightToLeft = false;
 
   void OnEnable() override { Rebuild(); }
   void Update() override { RebuildIfChanged(); }
@@ -54,7 +56,7 @@ class GridLayout : public Component {
     Vec2 size, cell, spacing;
     RectOffset padding;
     int constraint = -1, count = 0, align = 0;
-    bool fitW = false, fitH = false;
+    bool fitW = false, fitH = false, rtl = false;
     bool operator==(const Signature&) const = default;
   };
   Signature Current() const;

@@ -224,6 +224,13 @@ TEST_F(HomeTest, TheHandPointsAtTheHintCounterForTwoSeconds) {
   GameHooks::Get().suggestHint();
   home->OnClickBackToChooseLevel();
   EXPECT_FALSE(home->HandShown());
+  // Over the level list (or home, or the settings) the suggestion does not come at all.
+  GameHooks::Get().suggestHint();
+  EXPECT_FALSE(home->HandShown());
+  home->OnClickHome();
+  home->OnClickSettings();
+  GameHooks::Get().suggestHint();
+  EXPECT_FALSE(home->HandShown());
 }
 
 TEST_F(HomeTest, BackKeyWithoutPopupsQuitsFromMenusClosesSettingsAndLeavesALevelForTheGrid) {

@@ -51,7 +51,9 @@ TEST_F(HomePreview, EveryScreenInBothLanguages) {
     Step(3);
     GameHooks::Get().setTimePlayUI(83);
     GameHooks::Get().suggestHint();
-    EXPECT_TRUE(home->HandMirrored());
+    // The hint counter sits at the reading end of the bar: the right in English (the hand
+    // hangs to the left, mirrored), the left in Persian.
+    EXPECT_EQ(home->HandMirrored(), lang[0] == 'E') << lang;
     tv::Device::ShareText("preview");
     Step();
     EXPECT_GT(Shot("level" + suffix), 4);
