@@ -31,7 +31,9 @@ void Level_FindCoin::CheckWrongAnswer(bool isLeft) {
 }
 
 void Level_FindCoin::WrongAnswer() {
-  if (IsSolved()) return;
+  // One mistake per restart: a second tap while the level is about to start again is no new one.
+  if (IsSolved() || restarting) return;
+  restarting = true;
   BaseLevel::WrongAnswer();
   Helper::StartAction(this, [this] { ResetLevel(); }, kRestartSeconds);
 }

@@ -30,4 +30,5 @@ class Level_FindCoin : public BaseLevel {
   static void Clear(tv::Image* image, const tv::SpriteName& sprite);
 
   bool isDone = false;
+  bool restarting = false;  // a wrong answer was given; the level starts again shortly
 };
