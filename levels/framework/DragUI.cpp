@@ -215,6 +215,7 @@ void DragUI::DragAt(Vec2 screen) {
     }
     case TypeDrag::Limit: {
       Vec3 p = CanvasPoint(c, screen);
+      if (keepOffset) p = {finger.x + dir_.x, finger.y + dir_.y, p.z};
       tv::Transform* lo = limit_BotLeft.get();
       tv::Transform* hi = limit_TopRight.get();
       if (lo && hi) {
@@ -270,6 +271,7 @@ TOLVARY_COMPONENT(DragUI, void,
     .Field("limit_TopRight", &DragUI::limit_TopRight)
     .Field("limit_BotLeft", &DragUI::limit_BotLeft)
     .Field("dropThrough", &DragUI::dropThrough)
+    .Field("keepOffset", &DragUI::keepOffset)
     .Field("isCanActive", &DragUI::isCanActive)
     .Field("onBeginDrag", &DragUI::onBeginDrag)
     .Field("onDrag", &DragUI::onDrag)

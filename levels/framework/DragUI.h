@@ -13,6 +13,7 @@
 //                           ComeBackFirstPos returns to where the drag began (z 0) on release
 //   X_axis / Y_axis         only x / only y follows the finger
 //   Limit                   as All, kept inside the rectangle of limit_BotLeft..limit_TopRight, z 0
+//                           (with keepOffset, the offset to the finger is kept as in All_delta)
 //   All_delta               keeps the offset it had to the finger when the finger went down, z 0
 //   Delay                   a touch shorter than kDelayBeforeFollow stays a click; then as All
 //   All_delta_X, All_delta_Y keep their offset to the finger along x only (both slide sideways)
@@ -78,6 +79,9 @@ class DragUI : public tv::Component,
   tv::Ref<tv::Transform> limit_BotLeft;
   // While dragged, the object's graphic lets rays through so a drop reaches what is below.
   bool dropThrough = false;
+  // Limit only: the object keeps the offset it had to the finger when the finger went down
+  // (as All_delta) instead of putting its pivot under the finger; its pivot stays in the limits.
+  bool keepOffset = false;
 
   // ---- State ----
   bool isCanActive = true;  // dragging enabled

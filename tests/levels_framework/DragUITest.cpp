@@ -90,6 +90,27 @@ TEST_F(DragUITest, LimitKeepsTheObjectInsideItsCorners) {
   Up(0);
 }
 
+TEST_F(DragUITest, LimitWithKeepOffsetMovesByTheFingerAndStaysInsideItsCorners) {
+  tv::GameObject* lo = tv::GameObject::Create("BotLeft", canvas->transform(), true);
+  lo->transform()->SetAnchoredPosition({-200, -250});
+  tv::GameObject* hi = tv::GameObject::Create("TopRight", canvas->transform(), true);
+  hi->transform()->SetAnchoredPosition({200, 300});
+  DragUI* d = MakeDrag("Piece", TypeDrag::Limit, {0, 0});
+  d->limit_BotLeft = lo->transform();
+  d->limit_TopRight = hi->transform();
+  d->keepOffset = true;
+  Step();
+
+  Down(0, {30, -40});  // off the pivot: the piece does not jump to the finger
+  Move(0, {80, 20});
+  EXPECT_CANVAS_NEAR(d->transform()->position(), 50, 60);
+  Move(0, {530, 940});
+  EXPECT_CANVAS_NEAR(d->transform()->position(), 200, 300);  // the pivot, not the finger, is held in
+  Move(0, {-470, -940});
+  EXPECT_CANVAS_NEAR(d->transform()->position(), -200, -250);
+  Up(0);
+}
+
 TEST_F(DragUITest, DelayKeepsAShortTouchAClickAndFollowsALongOne) {
   DragUI* d = MakeDrag("Piece", TypeDrag::Delay, {100, 200});
   int clicks = 0;
