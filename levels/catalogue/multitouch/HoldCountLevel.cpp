@@ -61,4 +61,4 @@ void HoldCountLevel::RightAnswer() {
   BaseLevel::RightAnswer();
 }
 
-TOLVARY_COMPONENT(HoldCountLevel, BaseLevel, TV_FIELDS(lsShowOnRight, lsHideOnRight) TV_METHODS(OnPointDown, OnPointUp));
+TOLVARY_COMPONENT(HoldCountLevel, BaseLevel, TV_FIELDS(lsHoldObjects, lsShowOnRight, lsHideOnRight) TV_METHODS(OnPointDown, OnPointUp));

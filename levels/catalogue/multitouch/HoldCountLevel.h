@@ -11,6 +11,9 @@
 
 class HoldCountLevel : public BaseLevel {
  public:
+  // The objects to hold, in the order of their index (1 first): for reading only, the
+  // template wires each one's press and release itself.
+  std::vector<tv::Ref<tv::GameObject>> lsHoldObjects;
   // Optional: the picture of the result, shown (and the picture before it hidden) on the win.
   std::vector<tv::Ref<tv::GameObject>> lsShowOnRight;
   std::vector<tv::Ref<tv::GameObject>> lsHideOnRight;
