@@ -122,8 +122,10 @@ void Level_StopFight::RightAnswer() {
   if (IsSolved()) return;
   *isEnd = true;
   if (objFight) objFight->SetActive(false);
+  for (auto& g : lsHideOnRight)
+    if (g) g->SetActive(false);
   BaseLevel::RightAnswer();
 }
 
-TOLVARY_COMPONENT(Level_StopFight, BaseLevel, TV_FIELDS(theCat, theDog, theWrong, parentCanvasOfImageToMove, objFight)
+TOLVARY_COMPONENT(Level_StopFight, BaseLevel, TV_FIELDS(theCat, theDog, theWrong, parentCanvasOfImageToMove, objFight, lsHideOnRight)
     TV_METHODS(OnPointDown, OnPointUp));

@@ -20,6 +20,7 @@ class Level_StopFight : public BaseLevel {
   std::vector<tv::Ref<tv::Button>> theWrong;
   tv::Ref<tv::Canvas> parentCanvasOfImageToMove;
   tv::Ref<tv::GameObject> objFight;  // optional: the fight's dust cloud, gone once they are apart
+  std::vector<tv::Ref<tv::GameObject>> lsHideOnRight;  // optional: more of the fight (angry faces)
 
   void OnFirstFrame() override;
   void OnFrame() override;
