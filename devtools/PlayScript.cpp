@@ -209,7 +209,10 @@ std::string Check(const std::vector<std::string>& w) {
   if (v == "shake" || v == "turnover" || v == "upright" || v == "flat") return n == 0 ? "" : v + " takes nothing";
   if (v == "tilt") return n == 1 && (w[1] == "left" || w[1] == "right" || w[1] == "up" || w[1] == "down") ? "" : "tilt takes left, right, up or down";
   if (v == "volume") return n == 1 && IsIn(w[1], 0, 1) ? "" : "volume takes 0 to 1";
-  if (v == "key") return n == 1 && tv::KeyFromName(w[1]) != tv::Key::None ? "" : "key takes a key name (Escape, K, F1...)";
+  if (v == "key")
+    return (n == 1 || (n == 2 && (w[2] == "down" || w[2] == "up"))) && tv::KeyFromName(w[1]) != tv::Key::None
+               ? ""
+               : "key takes a key name (Escape, K, F1...) and optionally down or up";
   if (v == "type") return n == 2 ? "" : "type takes an object and the text";
   if (v == "seed") return n == 1 && IsWhole(w[1], 0, 16777216) ? "" : "seed takes a whole number (0 to 16777216)";
   if (v == "lang") return n == 1 && (w[1] == "English" || w[1] == "Persian") ? "" : "lang takes English or Persian";
@@ -709,10 +712,15 @@ struct Runner {
       Frames(2);
     } else if (v == "key") {
       tv::Key k = tv::KeyFromName(w[1]);
-      tv::InputInjector::KeyDown(k);
-      Frames(1);
-      tv::InputInjector::KeyUp(k);
-      Frames(1);
+      const bool down = w.size() == 3 && w[2] == "down", up = w.size() == 3 && w[2] == "up";
+      if (!up) {
+        tv::InputInjector::KeyDown(k);
+        Frames(1);
+      }
+      if (!down) {
+        tv::InputInjector::KeyUp(k);
+        Frames(1);
+      }
     } else if (v == "type") {
       if (!Get(l, w[1], &a)) return;
       Vec2 p = ScreenPos(a);

@@ -12,6 +12,7 @@
 //   touch N down A | touch N move A | touch N up        (N a finger, 0 to 9)
 //   accel X Y Z | shake | turnover | upright | flat | tilt left|right|up|down
 //   volume 0.3 | key Escape | type A 12
+//   key Space down | key Space up  a key held down across the lines between
 //   expect solved | expect not solved | expect wrong 2 | expect event COMPLETE_LEVEL
 //   expect count RIGHT 1           how many of an event since the level started
 //   expect active A | expect inactive A | expect hint 1 | expect level 13

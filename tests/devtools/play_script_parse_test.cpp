@@ -51,11 +51,13 @@ clock +86400
 device-clock 09:05
 ads offline
 shot out.png
+key Space down
+key Space up
 )";
   Script s;
   std::string err;
   ASSERT_TRUE(Parse(text, &s, &err)) << err;
-  EXPECT_EQ(s.lines.size(), 44u);
+  EXPECT_EQ(s.lines.size(), 46u);
   EXPECT_EQ(s.lines[0].number, 2) << "comments and blank lines are skipped, numbers kept";
   EXPECT_EQ(s.lines[20].words.back(), "12 34") << "quotes keep spaces";
 }
@@ -68,6 +70,7 @@ TEST(PlayScriptParse, RejectsBadLinesNamingTheLine) {
       {"wait -1", "wait takes seconds"},
       {"wait ۱٫۵\ndrag $a sideways $b", "line 2: drag takes"},
       {"key NoSuchKey", "key takes a key name"},
+      {"key Space sideways", "key takes a key name"},
       {"type $a \"unclosed", "a quote is not closed"},
       {"expect", "expect takes"},
       {"tilt sideways", "tilt takes left"},
