@@ -277,6 +277,7 @@ class ValueTween final : public Tween {
   std::function<void(T)> set;
   T endSetting{}, start{}, end{};
   std::function<void(T& start, T& end)> adjust;  // after capture (rotation paths)
+  int channel = 0;  // the transform property it drives (0: a value of its own)
 
   void Capture() override {
     T cur = get();
@@ -701,11 +702,36 @@ SequenceRef SequenceRef::InsertCallback(float at, std::function<void()> fn) cons
 // ---- Factories ---------------------------------------------------------------
 
 namespace {
+// The transform properties the factories drive. The same property tweened again to the same
+// end over the same time while the first tween still runs (a move made again every frame until
+// it arrives) is that running tween: a second one would pile up on it, and restarting it every
+// frame would never let it arrive.
+enum Channel : int {
+  kNoChannel, kMove, kMoveX, kMoveY, kLocalMove, kLocalMoveX, kLocalMoveY, kLocalMoveZ, kScale, kRotate,
+  kLocalRotate, kRotateZ, kAnchorPos, kAnchorPosX, kAnchorPosY, kSizeDelta,
+};
+
+template <class T>
+ValueTween<T>* RunningSame(Object* target, int channel, const T& end, float duration) {
+  if (!channel || !target) return nullptr;
+  for (auto& p : Sys().active) {
+    auto* v = dynamic_cast<ValueTween<T>*>(p.get());
+    if (v && v->channel == channel && v->Targets(target) && v->Alive() && !v->killed && !v->complete &&
+        !v->paused && v->autoKill && !v->relative && !v->from && v->loops == 1 && !v->parent &&
+        v->endSetting == end && v->duration == duration)
+      return v;
+  }
+  return nullptr;
+}
+
 template <class T>
 TweenRef MakeValue(Object* target, std::function<T()> get, std::function<void(T)> set, T end, float duration,
-                   std::function<void(T&, T&)> adjust = nullptr) {
+                   std::function<void(T&, T&)> adjust = nullptr, int channel = kNoChannel) {
   if (!get || !set) return {};
+  duration = std::max(duration, 0.f);
+  if (auto* running = RunningSame(target, channel, end, duration)) return TweenRef(running->id);
   auto* t = Sys().Make<ValueTween<T>>();
+  t->channel = channel;
   t->Bind(target);
   t->get = std::move(get);
   t->set = std::move(set);
@@ -745,51 +771,56 @@ Ease DefaultEase() { return g_defaultEase; }
 
 TweenRef Move(Transform* t, Vec3 end, float d) {
   if (!t) return {};
-  return MakeValue<Vec3>(t, [t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, end, d);
+  return MakeValue<Vec3>(t, [t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, end, d, nullptr, kMove);
 }
 TweenRef MoveX(Transform* t, float x, float d) {
   if (!t) return {};
   return MakeValue<float>(t, [t] { return t->position().x; },
-                          [t](float v) { Vec3 p = t->position(); p.x = v; t->SetPosition(p); }, x, d);
+                          [t](float v) { Vec3 p = t->position(); p.x = v; t->SetPosition(p); }, x, d, nullptr, kMoveX);
 }
 TweenRef MoveY(Transform* t, float y, float d) {
   if (!t) return {};
   return MakeValue<float>(t, [t] { return t->position().y; },
-                          [t](float v) { Vec3 p = t->position(); p.y = v; t->SetPosition(p); }, y, d);
+                          [t](float v) { Vec3 p = t->position(); p.y = v; t->SetPosition(p); }, y, d, nullptr, kMoveY);
 }
 TweenRef LocalMove(Transform* t, Vec3 end, float d) {
   if (!t) return {};
-  return MakeValue<Vec3>(t, [t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, end, d);
+  return MakeValue<Vec3>(t, [t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); },
+                         end, d, nullptr, kLocalMove);
 }
 TweenRef LocalMoveX(Transform* t, float x, float d) {
   if (!t) return {};
   return MakeValue<float>(t, [t] { return t->localPosition().x; },
-                          [t](float v) { Vec3 p = t->localPosition(); p.x = v; t->SetLocalPosition(p); }, x, d);
+                          [t](float v) { Vec3 p = t->localPosition(); p.x = v; t->SetLocalPosition(p); },
+                          x, d, nullptr, kLocalMoveX);
 }
 TweenRef LocalMoveY(Transform* t, float y, float d) {
   if (!t) return {};
   return MakeValue<float>(t, [t] { return t->localPosition().y; },
-                          [t](float v) { Vec3 p = t->localPosition(); p.y = v; t->SetLocalPosition(p); }, y, d);
+                          [t](float v) { Vec3 p = t->localPosition(); p.y = v; t->SetLocalPosition(p); },
+                          y, d, nullptr, kLocalMoveY);
 }
 TweenRef LocalMoveZ(Transform* t, float z, float d) {
   if (!t) return {};
   return MakeValue<float>(t, [t] { return t->localPosition().z; },
-                          [t](float v) { Vec3 p = t->localPosition(); p.z = v; t->SetLocalPosition(p); }, z, d);
+                          [t](float v) { Vec3 p = t->localPosition(); p.z = v; t->SetLocalPosition(p); },
+                          z, d, nullptr, kLocalMoveZ);
 }
 TweenRef Scale(Transform* t, Vec3 end, float d) {
   if (!t) return {};
-  return MakeValue<Vec3>(t, [t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, end, d);
+  return MakeValue<Vec3>(t, [t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); },
+                         end, d, nullptr, kScale);
 }
 TweenRef Scale(Transform* t, float end, float d) { return Scale(t, Vec3{end, end, end}, d); }
 TweenRef Rotate(Transform* t, Vec3 euler, float d, RotateMode mode) {
   if (!t) return {};
   return MakeValue<Vec3>(t, [t] { return t->eulerAngles(); }, [t](Vec3 v) { t->SetEulerAngles(v); }, euler, d,
-                         RotatePath(mode));
+                         RotatePath(mode), kRotate);
 }
 TweenRef LocalRotate(Transform* t, Vec3 euler, float d, RotateMode mode) {
   if (!t) return {};
   return MakeValue<Vec3>(t, [t] { return t->localEulerAngles(); }, [t](Vec3 v) { t->SetLocalEulerAngles(v); }, euler,
-                         d, RotatePath(mode));
+                         d, RotatePath(mode), kLocalRotate);
 }
 TweenRef RotateZ(Transform* t, float z, float d, RotateMode mode) {
   if (!t) return {};
@@ -797,25 +828,29 @@ TweenRef RotateZ(Transform* t, float z, float d, RotateMode mode) {
   if (mode == RotateMode::Fast) adjust = [](float& s, float& e) { e = s + WrapAngle(e - s); };
   return MakeValue<float>(t, [t] { return t->localEulerAngles().z; },
                           [t](float v) { Vec3 e = t->localEulerAngles(); e.z = v; t->SetLocalEulerAngles(e); }, z, d,
-                          std::move(adjust));
+                          std::move(adjust), kRotateZ);
 }
 TweenRef AnchorPos(Transform* t, Vec2 end, float d) {
   if (!t) return {};
-  return MakeValue<Vec2>(t, [t] { return t->anchoredPosition(); }, [t](Vec2 v) { t->SetAnchoredPosition(v); }, end, d);
+  return MakeValue<Vec2>(t, [t] { return t->anchoredPosition(); }, [t](Vec2 v) { t->SetAnchoredPosition(v); },
+                         end, d, nullptr, kAnchorPos);
 }
 TweenRef AnchorPosX(Transform* t, float x, float d) {
   if (!t) return {};
   return MakeValue<float>(t, [t] { return t->anchoredPosition().x; },
-                          [t](float v) { Vec2 p = t->anchoredPosition(); p.x = v; t->SetAnchoredPosition(p); }, x, d);
+                          [t](float v) { Vec2 p = t->anchoredPosition(); p.x = v; t->SetAnchoredPosition(p); },
+                          x, d, nullptr, kAnchorPosX);
 }
 TweenRef AnchorPosY(Transform* t, float y, float d) {
   if (!t) return {};
   return MakeValue<float>(t, [t] { return t->anchoredPosition().y; },
-                          [t](float v) { Vec2 p = t->anchoredPosition(); p.y = v; t->SetAnchoredPosition(p); }, y, d);
+                          [t](float v) { Vec2 p = t->anchoredPosition(); p.y = v; t->SetAnchoredPosition(p); },
+                          y, d, nullptr, kAnchorPosY);
 }
 TweenRef SizeDelta(Transform* t, Vec2 end, float d) {
   if (!t) return {};
-  return MakeValue<Vec2>(t, [t] { return t->sizeDelta(); }, [t](Vec2 v) { t->SetSizeDelta(v); }, end, d);
+  return MakeValue<Vec2>(t, [t] { return t->sizeDelta(); }, [t](Vec2 v) { t->SetSizeDelta(v); },
+                         end, d, nullptr, kSizeDelta);
 }
 TweenRef PunchPosition(Transform* t, Vec3 punch, float d, int vibrato, float elasticity) {
   if (!t) return {};

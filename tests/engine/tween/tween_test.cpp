@@ -162,6 +162,36 @@ TEST_F(Tweening, TwoTweensOnOneTargetBothRun) {
   EXPECT_FLOAT_EQ(box->localScale().x, 3);
 }
 
+TEST_F(Tweening, AMoveMadeAgainEveryFrameIsTheRunningOneAndArrivesOnTime) {
+  int done = 0;
+  TweenRef first = Tweens::LocalMove(box, {10, 0, 0}, 0.5f)->OnComplete([&] { ++done; });
+  for (int i = 0; i < 29; ++i) {
+    Frames(1);
+    TweenRef again = Tweens::LocalMove(box, {10, 0, 0}, 0.5f)->OnComplete([&] { ++done; });
+    EXPECT_EQ(again.id(), first.id());
+  }
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
+  EXPECT_LT(X(box), 10);
+  Frames(1);
+  EXPECT_FLOAT_EQ(X(box), 10);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+
+  // Not the same tween: another end, another time, another property, a running relative
+  // move, or one made after the first has finished.
+  TweenRef a = Tweens::LocalMove(box, {0, 0, 0}, 0.5f);
+  EXPECT_NE(Tweens::LocalMove(box, {5, 0, 0}, 0.5f).id(), a.id());
+  EXPECT_NE(Tweens::LocalMove(box, {0, 0, 0}, 0.25f).id(), a.id());
+  EXPECT_NE(Tweens::Move(box, {0, 0, 0}, 0.5f).id(), a.id());
+  TweenRef r = Tweens::LocalMove(box, {1, 0, 0}, 0.3f)->SetRelative();
+  EXPECT_NE(Tweens::LocalMove(box, {1, 0, 0}, 0.3f).id(), r.id());
+  EXPECT_EQ(Tweens::ActiveCount(), 6);
+  Tweens::KillAll();
+  TweenRef b = Tweens::LocalMove(box, {0, 0, 0}, 0.5f);
+  EXPECT_NE(b.id(), a.id());
+  EXPECT_EQ(Tweens::LocalMove(box, {0, 0, 0}, 0.5f).id(), b.id());
+}
+
 TEST_F(Tweening, ADestroyedTargetStopsItsTweensSilently) {
   int calls = 0;
   TweenRef t = Tweens::LocalMoveX(box, 10, 0.5f)->OnUpdate([&] { ++calls; })->OnComplete([&] { calls += 100; });
