@@ -308,6 +308,9 @@ struct Runner {
     t.obj = button;
     Vec2 p = ScreenPos(t);
     Press(p);
+    // The fresh level is made and has its first frame in the release's frame: seeded as
+    // StartLevel seeds it, so its first-frame draws are the ones the script was written for.
+    Reseed();
     Release(p);
     tv::Component* after = Level();
     if (!after || after == before) { Fail(l, "restart: the reset button did not start the level afresh"); return; }
