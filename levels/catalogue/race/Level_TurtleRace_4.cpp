@@ -20,14 +20,15 @@ void Level_TurtleRace_4::StartMove() {
 
 void Level_TurtleRace_4::OnFrame() {
   BaseLevel::OnFrame();
-  if (isEnd) return;
-  if (isCanMoveRabbit) race::Run(theRabbit.get(), speedRabbit);
-  if (isCanMoveTurtle) race::Run(theTurtle.get(), speedTurtle);
+  // The line stays on the track also once the race is decided (it can still be dragged).
   if (posEnd) {
     tv::Vec3 p = posEnd->localPosition();
     const float y = std::clamp(p.y, kLowest, kHighest);
     if (y != p.y) posEnd->SetLocalPosition({p.x, y, p.z});
   }
+  if (isEnd) return;
+  if (isCanMoveRabbit) race::Run(theRabbit.get(), speedRabbit);
+  if (isCanMoveTurtle) race::Run(theTurtle.get(), speedTurtle);
   CheckAnswer();
 }
 
