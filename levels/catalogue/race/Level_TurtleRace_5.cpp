@@ -46,6 +46,7 @@ void Level_TurtleRace_5::OnFrame() {
     if (over && std::fabs(r.y - t.y) <= kLane) {
       isCanMoveRabbit = false;
       rabbit->SetActive(false);
+      if (!sprCaught.empty()) imgTrap->sprite = sprCaught;
     }
   }
   if (theRabbit) rabbitLastX_ = theRabbit->position().x;
@@ -79,6 +80,6 @@ void Level_TurtleRace_5::RightAnswer() {
 }
 
 TOLVARY_COMPONENT(Level_TurtleRace_5, BaseLevel,
-    TV_FIELDS(btStart, theRabbit, theTurtle, posEnd, posStartRabbit, posStartTurtle, imgTrap, sprTraps, panelRestart,
-              winMark, speedRabbit, speedTurtle)
+    TV_FIELDS(btStart, theRabbit, theTurtle, posEnd, posStartRabbit, posStartTurtle, imgTrap, sprTraps, sprCaught,
+              panelRestart, winMark, speedRabbit, speedTurtle)
     TV_METHODS(StartMove, OnClickTrap));

@@ -24,6 +24,7 @@ class Level_TurtleRace_5 : public BaseLevel {
   tv::Ref<tv::Transform> theRabbit, theTurtle, posEnd, posStartRabbit, posStartTurtle;
   tv::Ref<tv::Image> imgTrap;              // the trap; its button is tapped
   std::vector<tv::SpriteName> sprTraps;    // the trap's stages, 0 unarmed
+  tv::SpriteName sprCaught;                // the shut trap with the rabbit in it (optional)
   tv::Ref<tv::GameObject> panelRestart;
   tv::Ref<tv::GameObject> winMark;
   float speedRabbit = 2.0f;
