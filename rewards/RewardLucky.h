@@ -37,8 +37,10 @@ class RewardLuckyGame : public tv::Component {
   static constexpr float kHandWaitSeconds = 0.5f;
   static constexpr float kHandSeconds = 1.f;
   static constexpr float kSlideFromX = 600.f;
-  static inline const tv::Vec3 kHandStart{65, -32, 0};
-  static constexpr float kHandEndX = 400.f;
+  // The hand slides in above the button's label and stops with its fingertip on the button's
+  // side, so the label stays readable (the button sits at x 400, 150 wide; the label under it).
+  static inline const tv::Vec3 kHandStart{65, 30, 0};
+  static constexpr float kHandEndX = 265.f;
 
   // ---- Scene values ----
   tv::Ref<tv::Button> rewardBtn;

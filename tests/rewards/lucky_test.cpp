@@ -142,6 +142,19 @@ TEST_F(LuckyTest, ClaimThroughTheButtonHidesItAndRemembersTheTime) {
   StepSeconds(3.6f + 0.6f + 0.5f + 1.1f);  // in, the pause, the hand's way
   ASSERT_TRUE(lucky->Shown());
   EXPECT_NEAR(lucky->handObj->localPosition().x, RewardLuckyGame::kHandEndX, 1.f);
+  // The hand points at the button without covering its label.
+  auto box2 = [](tv::Transform* t) {
+    tv::Vec3 c[4];
+    t->GetWorldCorners(c);
+    tv::Vec2 lo{c[0].x, c[0].y}, hi = lo;
+    for (const tv::Vec3& p : c) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    return std::pair{lo, hi};
+  };
+  tv::Transform* label = lucky->rewardBtn->transform()->Find("Label");
+  ASSERT_NE(label, nullptr);
+  auto [hLo, hHi] = box2(lucky->handObj.get());
+  auto [lLo, lHi] = box2(label);
+  EXPECT_TRUE(hHi.x <= lLo.x || lHi.x <= hLo.x || hHi.y <= lLo.y || lHi.y <= hLo.y) << "the hand covers the label";
   Tap(lucky->rewardBtn.get());
   RewardLuckyBox* box = Box();
   ASSERT_TRUE(BoxOpen());
