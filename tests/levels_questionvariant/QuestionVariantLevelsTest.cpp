@@ -79,6 +79,9 @@ TEST_F(FindRedAlligatorTest, OnlyTheNearestCrocodileInReachTurnsRed) {
 }
 
 TEST_F(FindRedAlligatorTest, ALanguageChangeSwapsTheWordAndKeepsTheRed) {
+  // Another listener on the same click list (the click sound) stays when the answer changes.
+  int sounds = 0;
+  crocs[1]->GetComponent<tv::Button>()->onClick.AddListener(std::function<void()>([&sounds] { ++sounds; }));
   DropAt({100, 0});
   ASSERT_EQ(level->RedIndex(), 1);
   Localization::SetLanguage("English");
@@ -93,6 +96,8 @@ TEST_F(FindRedAlligatorTest, ALanguageChangeSwapsTheWordAndKeepsTheRed) {
   EXPECT_FALSE(level->IsSolved());
   crocs[1]->GetComponent<tv::Button>()->onClick.Invoke();
   EXPECT_TRUE(level->IsSolved());
+  EXPECT_EQ(level->WrongCount(), 1);
+  EXPECT_EQ(sounds, 1);
 }
 
 class FindIndiaTest : public LanguageFixture {};

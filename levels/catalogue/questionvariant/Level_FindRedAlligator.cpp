@@ -10,8 +10,10 @@
 
 void Level_FindRedAlligator::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
-  for (auto& croc : theCrocodiles)
-    if (croc) croc->onClick.AddListener(std::function<void()>([this] { WrongAnswer(); }));
+  wrongListeners_.assign(theCrocodiles.size(), 0);
+  for (size_t i = 0; i < theCrocodiles.size(); ++i)
+    if (tv::Button* croc = theCrocodiles[i].get())
+      wrongListeners_[i] = croc->onClick.AddListener(std::function<void()>([this] { WrongAnswer(); }));
 }
 
 // The question is part of the picture: no question key is shown on a label.
@@ -42,7 +44,8 @@ void Level_FindRedAlligator::EndDrag(tv::Transform* rect) {
   if (nearest < 0) return;
   tv::Log::Info("minCrocodile " + std::to_string(nearest));
   tv::Button* croc = theCrocodiles[nearest].get();
-  croc->onClick.RemoveAllListeners();
+  // Only the wrong answer goes: the click sound listens on the same list.
+  if (nearest < static_cast<int>(wrongListeners_.size())) croc->onClick.RemoveListener(wrongListeners_[nearest]);
   croc->onClick.AddListener(std::function<void()>([this] { RightAnswer(); }));
   if (auto* image = croc->GetComponent<tv::Image>(); image && !sprRed.empty()) image->sprite = sprRed;
   isRed_ = true;

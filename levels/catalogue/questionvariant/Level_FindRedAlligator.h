@@ -35,4 +35,5 @@ class Level_FindRedAlligator : public BaseLevel {
  private:
   bool isRed_ = false;
   int redIndex_ = -1;
+  std::vector<int> wrongListeners_;  // each crocodile's wrong-answer listener
 };
