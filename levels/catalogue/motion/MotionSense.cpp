@@ -24,17 +24,23 @@ float Angle360(float degrees) {
   return a < 0 ? a + 360.f : a;
 }
 
-void SwipeTurn::Track(tv::Transform* object) {
+bool SwipeTurn::Follow(tv::Vec3* direction) {
   if (tv::Input::GetMouseButtonDown(0)) pointA = tv::Camera::ScreenToWorldPoint(tv::Input::mousePosition);
   if (tv::Input::GetMouseButton(0)) {
     touchStart = true;
     pointB = tv::Camera::ScreenToWorldPoint(tv::Input::mousePosition);
   }
   if (tv::Input::GetMouseButtonUp(0)) isTouchkimdai = false;
-  if (!isTouchkimdai || !touchStart || !object) return;
+  if (!isTouchkimdai || !touchStart) return false;
   const tv::Vec3 d = pointB - pointA;
-  if (d.SqrLength() < 1e-10f) return;
-  Helper::LookAtToDirection(d.Normalized(), object, 500.f);
+  if (d.SqrLength() < 1e-10f) return false;
+  *direction = d.Normalized();
+  return true;
+}
+
+void SwipeTurn::Track(tv::Transform* object) {
+  tv::Vec3 d;
+  if (Follow(&d) && object) Helper::LookAtToDirection(d, object, 500.f);
 }
 
 }  // namespace motion

@@ -27,6 +27,9 @@ struct SwipeTurn {
   bool isTouchkimdai = false; // the press began on the object
 
   void Grab() { isTouchkimdai = true; }
+  // Once a frame: follows the primary pointer; true with the swipe's direction (from the press
+  // point to the finger, length 1) while a swipe that began on the object lasts.
+  bool Follow(tv::Vec3* direction);
   // Once a frame: follows the primary pointer and turns `object` while the swipe lasts.
   void Track(tv::Transform* object);
 };
