@@ -162,8 +162,8 @@ void Level_EscapeZombies::StepGate() {
   // Once the zombies have caught the hero (state None, under the restart panel) a finger still
   // on the gate must not start the chase, and count the loss, again.
   const StateZombie s = *state_;
-  if (!*isOpenGate_ || *isRight_ || s == StateZombie::LookPlayer || s == StateZombie::Attack || s == StateZombie::None)
-    return;
+  if (!*isOpenGate_ || *isRight_) return;
+  if (s == StateZombie::LookPlayer || s == StateZombie::Attack || s == StateZombie::None) return;
   *percentOpenGate_ = std::fmin(1.f, *percentOpenGate_ + speedOpenGate * tv::Time::deltaTime);
   *isTuted_ = true;
   if (tabTutObj) tabTutObj->SetActive(false);
@@ -207,7 +207,9 @@ void Level_EscapeZombies::OpenGate() {
 
 void Level_EscapeZombies::OnPointerUp() {
   *isOpenGate_ = false;
-  if (player && !*isRight_) player->SetAnimation(0, "sit", true);
+  // A hero caught by the zombies keeps reeling from their blows when the finger is lifted.
+  const bool caught = *state_ == StateZombie::Attack || *state_ == StateZombie::None;
+  if (player && !*isRight_ && !caught) player->SetAnimation(0, "sit", true);
 }
 
 void Level_EscapeZombies::OpenRadio() {
