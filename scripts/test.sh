@@ -9,9 +9,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 status=0
 
-# One build serves both: warnings are errors, and everything runs under the sanitizers.
+# One build serves both: warnings are errors, and everything runs under the sanitizers. The level
+# catalogue compiles in batches (TOLVARY_UNITY), which keeps a cold build short on two cores.
 echo "== build (warnings as errors, address + undefined behaviour sanitizers)"
-"$root/scripts/build.sh" "$root/build-test" -DTOLVARY_WERROR=ON -DTOLVARY_SANITIZE=ON -DTOLVARY_TOOLS=OFF -DTOLVARY_BENCH=OFF \
+"$root/scripts/build.sh" "$root/build-test" -DTOLVARY_WERROR=ON -DTOLVARY_SANITIZE=ON -DTOLVARY_TOOLS=OFF -DTOLVARY_BENCH=OFF -DTOLVARY_UNITY=ON \
   -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" || exit 1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"

@@ -421,7 +421,7 @@ Arg TypeBinder<T>::ConvertArg(const EventArg& a) {
 
 // Registers a component type: TOLVARY_COMPONENT(Type, BaseType or void, .Field(...).Method(...));
 #define TOLVARY_COMPONENT(T, BASE, ...)                                                         \
-  static const int TOLVARY_CAT_(tolvary_registered_, __LINE__) =                               \
+  static const int TOLVARY_CAT_(tolvary_registered_, __COUNTER__) =                            \
       ::tv::RegisterComponent<T, BASE>(#T, [](::tv::TypeBinder<T>& b) {                       \
         using Self [[maybe_unused]] = T;                                                        \
         ::tv::BinderRef(b) __VA_ARGS__;                                                         \
