@@ -416,6 +416,13 @@ Arg TypeBinder<T>::ConvertArg(const EventArg& a) {
 
 }  // namespace tv
 
+namespace tv::detail {
+// Registrations are named by __COUNTER__, not the line: a batched (unity) build puts several
+// files in one translation unit. (A declaration, not only a macro: precompiled headers cached
+// with sloppy defines see the change.)
+inline constexpr int kRegistrationNaming = 2;
+}  // namespace tv::detail
+
 #define TOLVARY_CAT2_(a, b) a##b
 #define TOLVARY_CAT_(a, b) TOLVARY_CAT2_(a, b)
 
