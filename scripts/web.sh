@@ -155,14 +155,29 @@ dep_sdl2_mixer() {
     -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2_DIR="$sysroot/lib/cmake/SDL2"
 }
 
+# ---- the libraries together, under node ----------------------------------------------------
+smoke() {
+  local l=$sysroot/lib
+  mkdir -p "$out/smoke"
+  em++ -O2 -std=c++20 "$root/web/deps_smoke.cpp" -I"$sysroot/include" -I"$sysroot/include/SDL2" \
+    -I"$sysroot/include/fribidi" "$l/libSDL2_ttf.a" "$l/libharfbuzz.a" "$l/libfreetype.a" "$l/libpng16.a" \
+    "$l/libSDL2_image.a" "$l/libSDL2_mixer.a" "$l/libSDL2.a" "$l/libbox2d.a" "$l/libfribidi.a" \
+    "$l/libsqlite3.a" "$l/libz.a" -sALLOW_MEMORY_GROWTH=1 \
+    --embed-file /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf@/fonts/NotoSansArabic-Regular.ttf \
+    -o "$out/smoke/deps_smoke.js"
+  node --no-experimental-fetch "$out/smoke/deps_smoke.js"
+}
+
 main() {
   stage tools tools
   mkdir -p "$out/work"
   for d in zlib libpng sdl2 freetype harfbuzz fribidi sqlite box2d sdl2_ttf sdl2_image sdl2_mixer; do
     stage "$d" "dep_$d"
   done
-  log "libraries ready in $sysroot/lib:"
-  ls "$sysroot/lib" >&2
+  log "libraries ready in $sysroot/lib"
+  rm -f "$stamps/smoke"
+  stage smoke smoke
+  cat "$out/smoke.log" >&2
   log "the game itself does not build for the web yet (docs/web.md)"
 }
 main "$@"
