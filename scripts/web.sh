@@ -6,7 +6,9 @@
 # Stages (cached in DIR, default build-web/; a finished stage is not run again):
 #   1. tools: emscripten from Debian, and a deb-src twin of the system's Debian sources
 #   2. deps:  each library built with emcc into DIR/sysroot (static, no threads)
-#   3. game:  not done yet (see docs/web.md)
+#   3. smoke: the libraries linked together and run under node
+#   4. check: every source of the game compiled (syntax only) for the web; lists those that
+#      do not compile yet. The game itself is not linked yet (see docs/web.md)
 #
 # TOLVARY_JOBS=N sets the parallel jobs (default 3).
 set -euo pipefail
@@ -168,6 +170,32 @@ smoke() {
   node --no-experimental-fetch "$out/smoke/deps_smoke.js"
 }
 
+# ---- the game's sources, compiled for the web (not linked yet) -------------------------------
+# Writes DIR/check/failing.txt, one source a line with its first error; does not fail.
+check_sources() {
+  local c=$out/check
+  rm -rf "$c"; mkdir -p "$c/include"
+  : >"$c/failing.txt"
+  cp -r /usr/include/nlohmann /usr/include/tweeny "$c/include/"  # header-only
+  export c root sysroot
+  (cd "$root" && find engine core levels ui rewards services localization devtools app -name '*.cpp' | sort |
+    xargs -P "$jobs" -I{} sh -c '
+      err=$c/$(echo "{}" | tr / _).err
+      if em++ -std=c++20 -fsyntax-only -I. -I"$root/web/compat" -I"$sysroot/include" -I"$sysroot/include/SDL2" \
+           -I"$sysroot/include/fribidi" -I"$sysroot/include/harfbuzz" -I"$c/include" \
+           -DTOLVARY_VERSION="\"0\"" -DTOLVARY_SOURCE_CONTENT="\"/content\"" "{}" >"$err" 2>&1; then
+        rm -f "$err"
+      else
+        echo "{}: $(grep -m1 "error:" "$err")" >>"$c/failing.txt"
+      fi')
+  local total failing
+  total=$(cd "$root" && find engine core levels ui rewards services localization devtools app -name '*.cpp' | wc -l)
+  sort -o "$c/failing.txt" "$c/failing.txt"
+  failing=$(wc -l <"$c/failing.txt")
+  echo "$((total - failing)) of $total sources compile for the web; not yet:"
+  cat "$c/failing.txt"
+}
+
 main() {
   stage tools tools
   mkdir -p "$out/work"
@@ -178,6 +206,9 @@ main() {
   rm -f "$stamps/smoke"
   stage smoke smoke
   cat "$out/smoke.log" >&2
-  log "the game itself does not build for the web yet (docs/web.md)"
+  rm -f "$stamps/check"
+  stage check check_sources
+  cat "$out/check.log" >&2
+  log "the game itself is not linked for the web yet (docs/web.md)"
 }
 main "$@"
