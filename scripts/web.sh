@@ -79,7 +79,7 @@ stage() {
 }
 
 emcmake_build() {  # emcmake_build DEBIAN_SOURCE_PACKAGE BUILD_NAME [cmake options...]
-  local s b=$out/work/$2
+  local s b=$out/trees/$2
   s=$(source_of "$1")
   shift 2
   emcmake cmake -S "$s" -B "$b" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$sysroot" \
@@ -92,9 +92,9 @@ emcmake_build() {  # emcmake_build DEBIAN_SOURCE_PACKAGE BUILD_NAME [cmake optio
 dep_zlib() {
   # Debian's tree lacks the files zlib's CMake build wants: its own configure does the job.
   local s; s=$(source_of zlib)
-  mkdir -p "$out/work"
-  rm -rf "$out/work/zlib"; cp -a "$s" "$out/work/zlib"
-  cd "$out/work/zlib"
+  mkdir -p "$out/trees"
+  rm -rf "$out/trees/zlib"; cp -a "$s" "$out/trees/zlib"
+  cd "$out/trees/zlib"
   CHOST=wasm32 emconfigure ./configure --static --prefix="$sysroot"
   emmake make -j "$jobs" libz.a
   emmake make install
@@ -118,8 +118,8 @@ dep_harfbuzz() {
 }
 dep_fribidi() {
   local s; s=$(source_of fribidi)
-  rm -rf "$out/work/fribidi"; cp -a "$s" "$out/work/fribidi"
-  cd "$out/work/fribidi"
+  rm -rf "$out/trees/fribidi"; cp -a "$s" "$out/trees/fribidi"
+  cd "$out/trees/fribidi"
   [ -x configure ] || NOCONFIGURE=1 ./autogen.sh
   # Its config.sub predates emscripten: any known host marks the cross build, emcc compiles.
   emconfigure ./configure --host=i686-pc-linux-gnu --prefix="$sysroot" --disable-shared --enable-static \
@@ -131,7 +131,7 @@ dep_fribidi() {
 dep_sqlite() {
   # The amalgamation Debian's source builds, compiled on its own.
   local s; s=$(source_of sqlite3)
-  mkdir -p "$out/work/sqlite" && cd "$out/work/sqlite"
+  mkdir -p "$out/trees/sqlite" && cd "$out/trees/sqlite"
   if [ ! -f sqlite3.c ]; then
     "$s/configure" >/dev/null && make sqlite3.c >/dev/null
   fi
@@ -198,7 +198,7 @@ check_sources() {
 
 main() {
   stage tools tools
-  mkdir -p "$out/work"
+  mkdir -p "$out/trees"
   for d in zlib libpng sdl2 freetype harfbuzz fribidi sqlite box2d sdl2_ttf sdl2_image sdl2_mixer; do
     stage "$d" "dep_$d"
   done
