@@ -12,7 +12,7 @@ bool ParseNumber(const char* s, int* out) { return s && tv::ParseInt(s, out); }
 const char* HelpText() {
   return "usage: tolvary [options]\n"
          "  --help                 this text\n"
-         "  --version              the game's version\n"
+         "  --version              the game's version and the content folder it reads\n"
          "  --headless             no window and no sound device (tests, servers)\n"
          "  --frames N             run N frames (1/60 s each), then quit\n"
          "  --screenshot FILE      after the last frame, save the screen as PNG\n"

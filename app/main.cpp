@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
     std::fputs(HelpText(), stdout);
     return 0;
   }
+  if (!o.contentDir.empty()) tv::SetContentRoot(o.contentDir);
   if (o.version) {
-    std::printf("tolvary %s\n", TOLVARY_VERSION);
+    std::printf("tolvary %s\ncontent %s\n", TOLVARY_VERSION, tv::ContentRoot().c_str());
     return 0;
   }
-  if (!o.contentDir.empty()) tv::SetContentRoot(o.contentDir);
   if (o.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

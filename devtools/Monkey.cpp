@@ -84,8 +84,8 @@ class Monkey {
   }
 
  private:
-  int Int(int lo, int hiExclusive) { return std::uniform_int_distribution<int>(lo, hiExclusive - 1)(rng_); }
-  float Real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+  int Int(int lo, int hiExclusive) { return tv::UniformInt(rng_, lo, hiExclusive); }
+  float Real(float lo, float hi) { return tv::UniformReal(rng_, lo, hi); }
   // Steps n frames, drawing every 8th (the renderer meets the odd states too).
   int Frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -437,7 +437,7 @@ int RunSoak(const SoakOptions& o) {
   tv::Log::SetConsole(false);
   tv::Random::Seed(o.seed);
   std::mt19937 rng(o.seed);
-  auto pick = [&rng](int lo, int hiExclusive) { return std::uniform_int_distribution<int>(lo, hiExclusive - 1)(rng); };
+  auto pick = [&rng](int lo, int hiExclusive) { return tv::UniformInt(rng, lo, hiExclusive); };
   InstallGame(true);
   GameRoots roots = StartHeadlessGame();
   GameController* gc = roots.controller;
@@ -460,7 +460,7 @@ int RunSoak(const SoakOptions& o) {
     std::string err;
     if (playscript::Parse(ReadText(ls.script), &s, &err)) scripts.push_back(std::move(s));
   }
-  std::shuffle(scripts.begin(), scripts.end(), rng);
+  tv::ShuffleWith(rng, scripts);
 
   auto isTracked = [&ids](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
   // Every flushed write the soak causes is announced before it happens.

@@ -3,6 +3,8 @@
 #pragma once
 #include <random>
 
+#include "engine/core/Random.h"
+
 namespace RewardRandom {
 inline std::mt19937& Engine() {
   static std::mt19937 e(std::random_device{}());
@@ -12,7 +14,6 @@ inline std::mt19937& Engine() {
 inline void Seed(unsigned seed) { Engine().seed(seed); }
 // [minInclusive, maxExclusive); min when the range is empty.
 inline int Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Engine());
+  return tv::UniformInt(Engine(), minInclusive, maxExclusive);
 }
 }  // namespace RewardRandom

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-color-emoji
   clang-14 libclang-rt-14-dev xvfb
+  desktop-file-utils appstream
 )
 if [ "${TOLVARY_SETUP_EXTRA:-}" != "" ]; then
   # shellcheck disable=SC2206

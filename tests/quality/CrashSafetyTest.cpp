@@ -14,6 +14,7 @@
 #include "core/DataLevels.h"
 #include "devtools/Monkey.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/platform/PrefStore.h"
 #include "tests/core/TempDir.h"
 #include "tests/quality/Child.h"
@@ -106,10 +107,10 @@ TEST(CrashSafety, FlushedProgressSurvivesSigkillAtRandomMoments) {
     ASSERT_TRUE(child.started());
     // Most kills land in play; some during start-up, while the store is being opened.
     if (rng() % 8 == 0) {
-      child.Read(std::uniform_real_distribution<double>(0, 0.15)(rng));
+      child.Read(tv::UniformReal(rng, 0.0, 0.15));
     } else {
       child.Read(30, "ready\n");
-      child.Read(std::uniform_real_distribution<double>(0.01, 0.3)(rng));
+      child.Read(tv::UniformReal(rng, 0.01, 0.3));
     }
     child.Kill();
 
