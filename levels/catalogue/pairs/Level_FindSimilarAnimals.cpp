@@ -49,20 +49,15 @@ void Level_FindSimilarAnimals::Onclick(int index, int id) {
   if (*failed_ || IsSolved()) return;
   if (index < 0 || index >= static_cast<int>(lsAva.size())) return;
   *started_ = true;
-  const int previous = board_->selectedIndex;
-  switch (pairs::Decide(*board_, index, id)) {
-    case pairs::Tap::Selected:
-      if (lsAva[index]) pairs::Tint(lsAva[index]->gameObject(), true);
-      break;
-    case pairs::Tap::Ignored:
-      break;
+  switch (pairs::Play(*board_, lsAva, index, id)) {
     case pairs::Tap::Matched:
-      if (lsAva[previous]) lsAva[previous]->gameObject()->SetActive(false);
-      if (lsAva[index]) lsAva[index]->gameObject()->SetActive(false);
       if (board_->found >= pairs::kPairs) RightAnswer();
       break;
     case pairs::Tap::Mismatch:
       WrongAnswer();
+      break;
+    case pairs::Tap::Selected:
+    case pairs::Tap::Ignored:
       break;
   }
 }

@@ -1,8 +1,7 @@
 // What the two picture-pairing levels share: the selection and the pair test.
 #pragma once
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-
-namespace tv { class GameObject; }
 
 namespace pairs {
 
@@ -25,5 +24,19 @@ Tap Decide(Board& board, int index, int id);
 
 // Tints the tile's own image (the picked look) or gives it back its white.
 void Tint(tv::GameObject* tile, bool picked);
+
+// One tap played on the board of `tiles` (references to the tile components): the picked tile
+// tinted, a matched pair taken off the board. Returns what the tap was; the level answers.
+template <class Tiles>
+Tap Play(Board& board, const Tiles& tiles, int index, int id) {
+  auto tile = [&](int i) -> tv::GameObject* { return tiles[i] ? tiles[i]->gameObject() : nullptr; };
+  const int previous = board.selectedIndex;
+  const Tap tap = Decide(board, index, id);
+  if (tap == Tap::Selected) Tint(tile(index), true);
+  if (tap == Tap::Matched)
+    for (int i : {previous, index})
+      if (tv::GameObject* g = tile(i)) g->SetActive(false);
+  return tap;
+}
 
 }  // namespace pairs
