@@ -7,9 +7,14 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Draw.h"
 #include "engine/render/RasterDiskCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftBlit.h"
+#include "engine/render/SpriteAtlas.h"
 #include "tests/core/TempDir.h"
 
 using namespace tv;
@@ -129,6 +134,32 @@ TEST_F(RasterDiskCacheTest, TheFolderKeepsToItsBoundDroppingTheOldestFiles) {
   SDL_Surface* newest = cache().Load(RasterDiskCache::ContentHash("pic11"), 64, 64);
   EXPECT_NE(newest, nullptr);
   if (newest) SDL_FreeSurface(newest);
+}
+
+TEST_F(RasterDiskCacheTest, TheAtlasDrawsASecondStartFromDiskWithTheSamePixels) {
+  SpriteAtlas::SetContentRoot(TOLVARY_TEST_DIR "/../content");
+  ASSERT_TRUE(Renderer::Instance().Init(true, 270, 480)) << Renderer::Instance().LastError();
+  auto pixels = [](SpriteTexture t) {
+    soft::Pixels p;
+    std::vector<uint32_t> out;
+    if (!t.texture || !TexturePixels(t.texture, &p)) return out;
+    for (int y = 0; y < p.h; ++y) out.insert(out.end(), p.data + y * p.pitch, p.data + y * p.pitch + p.w);
+    return out;
+  };
+  SpriteAtlas& a = SpriteAtlas::Instance();
+  std::vector<uint32_t> first[2];
+  const char* names[2] = {"star", "shape:rounded:24"};
+  for (int i = 0; i < 2; ++i) first[i] = pixels(a.GetExact(names[i], 90, 70));
+  a.Clear();  // as a new start: nothing in memory
+  SpriteAtlas::SetContentRoot(TOLVARY_TEST_DIR "/../content");
+  const size_t hits = cache().Hits();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(first[i].empty()) << names[i];
+    EXPECT_EQ(pixels(a.GetExact(names[i], 90, 70)), first[i]) << names[i];
+  }
+  EXPECT_EQ(cache().Hits(), hits + 2);
+  a.Clear();
+  Renderer::Instance().Shutdown();
 }
 
 }  // namespace
