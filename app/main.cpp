@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/render/RasterDiskCache.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -109,6 +110,11 @@ int main(int argc, char** argv) {
   }
   if (!tv::PrefStore::Instance().Open(dataDir))
     tv::Log::Warning("the save folder " + dataDir + " could not be opened; progress will not be kept");
+
+  // The game keeps its rasterised art in the save folder, so the next start copies it
+  // instead of drawing it again (play scripts and checks start from fresh folders: off).
+  if (o.script.empty() && o.checkSolutions.empty() && o.monkeySeconds <= 0 && o.soak.empty())
+    tv::RasterDiskCache::Instance().SetFolder((std::filesystem::path(dataDir) / "raster-cache").string());
 
   int status = 0;
   if (o.exitAfterFirstLevelFrame) quality::WatchLevelStarts();
