@@ -132,12 +132,24 @@ SDL_Surface* RasterDiskCache::Load(uint64_t contentHash, int w, int h) {
   return nullptr;
 }
 
-void RasterDiskCache::Store(uint64_t contentHash, const SDL_Surface* surface) {
-  if (!surface || !surface->format || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return;
-  const int w = surface->w, h = surface->h;
+void RasterDiskCache::Store(uint64_t contentHash, const SDL_Surface* given) {
+  if (!given || !given->format || given->format->BytesPerPixel != 4 || SDL_MUSTLOCK(given)) return;
+  const int w = given->w, h = given->h;
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return;
   std::lock_guard<std::mutex> lock(mu_);
   if (folder_.empty()) return;
+  // Kept in the software renderer's texture format, so a loaded picture becomes a texture
+  // without a conversion (the same eight bits a channel: nothing is lost).
+  SDL_Surface* converted = nullptr;
+  if (given->format->format != SDL_PIXELFORMAT_ARGB8888 && !SDL_ISPIXELFORMAT_INDEXED(given->format->format))
+    converted = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(given), SDL_PIXELFORMAT_ARGB8888, 0);
+  struct Free {
+    SDL_Surface* s;
+    ~Free() {
+      if (s) SDL_FreeSurface(s);
+    }
+  } freeConverted{converted};
+  const SDL_Surface* surface = converted ? converted : given;
   const size_t row = static_cast<size_t>(w) * 4;
   const size_t bytes = sizeof(Header) + row * h;
   if (bytes > budget_) return;

@@ -34,10 +34,11 @@ class RasterDiskCache {
   // The file a picture is kept in (empty when the cache is off).
   std::string PathFor(uint64_t contentHash, int w, int h) const;
 
-  // A new 32-bit surface with the pixels kept for this picture, or null (not kept, or the
-  // file could not be trusted: then it is deleted). The caller frees it.
+  // A new surface with the pixels kept for this picture (ARGB8888, the software renderer's
+  // texture format), or null (not kept, or the file could not be trusted: then it is
+  // deleted). The caller frees it.
   SDL_Surface* Load(uint64_t contentHash, int w, int h);
-  // Keeps a copy of `surface` (a 32-bit surface of w x h; others are not kept).
+  // Keeps a copy of `surface` (a 32-bit surface; others are not kept), in ARGB8888.
   void Store(uint64_t contentHash, const SDL_Surface* surface);
 
   // Loads it, else makes it with `make` (a function giving a new surface or null) and stores

@@ -2,6 +2,7 @@
 // refused and written anew, a changed picture misses, the folder keeps to its bound.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -32,12 +33,19 @@ SDL_Surface* Pattern(int w, int h, uint8_t seed) {
   return s;
 }
 
+// The same colours at every pixel (the cache may keep another byte order).
 bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
-  if (a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
+  if (a->w != b->w || a->h != b->h) return false;
+  auto at = [](const SDL_Surface* s, int x, int y) {
+    Uint32 v;
+    std::memcpy(&v, static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
+    Uint8 c[4];
+    SDL_GetRGBA(v, s->format, &c[0], &c[1], &c[2], &c[3]);
+    return std::array<Uint8, 4>{c[0], c[1], c[2], c[3]};
+  };
   for (int y = 0; y < a->h; ++y)
-    if (std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
-                    static_cast<const uint8_t*>(b->pixels) + y * b->pitch, a->w * 4) != 0)
-      return false;
+    for (int x = 0; x < a->w; ++x)
+      if (at(a, x, y) != at(b, x, y)) return false;
   return true;
 }
 
