@@ -64,13 +64,15 @@ void RasterDiskCache::SetFolder(const std::string& dir) {
   std::lock_guard<std::mutex> lock(mu_);
   folder_ = dir;
   counted_ = false;
-  if (dir.empty()) return;
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    Log::Warning("[Sprites] the picture cache folder " + dir + " cannot be made: " + ec.message());
-    folder_.clear();
+  if (!dir.empty()) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+      Log::Warning("[Sprites] the picture cache folder " + dir + " cannot be made: " + ec.message());
+      folder_.clear();
+    }
   }
+  enabled_.store(!folder_.empty(), std::memory_order_release);
 }
 
 void RasterDiskCache::SetBudgetBytes(size_t bytes) {

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -24,8 +25,7 @@ class RasterDiskCache {
 
   // The folder to keep files in (made when missing); empty turns the cache off.
   void SetFolder(const std::string& dir);
-  const std::string& Folder() const { return folder_; }
-  bool Enabled() const { return !folder_.empty(); }
+  bool Enabled() const { return enabled_.load(std::memory_order_acquire); }
   void SetBudgetBytes(size_t bytes);
   size_t BudgetBytes() const { return budget_; }
 
@@ -65,6 +65,7 @@ class RasterDiskCache {
   void TrimLocked();
 
   std::mutex mu_;
+  std::atomic<bool> enabled_{false};
   std::string folder_;
   size_t budget_ = 64u << 20;
   size_t folderBytes_ = 0;
