@@ -9,18 +9,11 @@
 #include <string>
 
 #include "core/DataManager.h"
-#include "core/GameController.h"
-#include "core/Startup.h"
-#include "devtools/Boot.h"
 #include "devtools/Monkey.h"
-#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/platform/PrefStore.h"
-#include "engine/render/Renderer.h"
+#include "game_session.h"
 #include "harness.h"
-#include "services/AdNetwork.h"
 
 namespace fs = std::filesystem;
 
@@ -38,18 +31,12 @@ std::string FrameListNote() {
 }  // namespace
 
 BENCHMARK_CASE("game: level 1 at rest") {
-  tv::Log::SetConsole(false);
-  fs::path data = fs::temp_directory_path() / ("tolvary-bench-rest-" + std::to_string(getpid()));
-  fs::create_directories(data);
-  tv::PrefStore::Instance().Open(data.string());
-  if (!tv::Renderer::Instance().Init(true, 540, 960)) {
+  bench::GameSession session((fs::temp_directory_path() / ("tolvary-bench-rest-" + std::to_string(getpid()))).string());
+  GameController* gc = session.controller();
+  if (!gc) {
     ctx.ReportValue("level 1 at rest", 0, "us", 0, true, "renderer init failed");
     return;
   }
-  InstallGame(true);
-  SetAdSimulation("nofill");
-  GameRoots roots = StartHeadlessGame();
-  GameController* gc = roots.controller;
   std::vector<int> ids;
   for (const quality::LevelScript& ls : quality::RegistryScripts(TOLVARY_BENCH_SCRIPTS)) ids.push_back(ls.id);
   int highest = 1;
@@ -68,11 +55,4 @@ BENCHMARK_CASE("game: level 1 at rest") {
     tv::World::Get().Advance(3);
   }
   atRest("after " + std::to_string(ids.size()) + " levels visited");
-  tv::World::Get().SendQuit();
-  tv::World::Get().Clear();
-  GameScenes::ResetForTests();
-  tv::Renderer::Instance().Shutdown();
-  tv::PrefStore::Instance().Close();
-  std::error_code ec;
-  fs::remove_all(data, ec);
 }
