@@ -3,17 +3,14 @@
 // flag every visit reads, kept as objects and their parents are (de)activated or moved.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "tests/core/TempDir.h"
+#include "tests/core/ContentDir.h"
 
 using namespace tv;
 
@@ -49,24 +46,12 @@ class StepOnly : public Still {
 
 class FrameLists : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_calls.clear();
-    old_ = ContentRoot();
-    SetContentRoot(dir_.path());
-    Templates::ClearCache();
-  }
+  void SetUp() override { g_calls.clear(); }
   void TearDown() override {
-    Templates::ClearCache();
     Templates::SetCacheBudget(Templates::kDefaultCacheBudget);
     Templates::Keep({});
-    World::Get().Clear();
-    SetContentRoot(old_);
   }
-  void Write(const std::string& path, const std::string& json) {
-    std::filesystem::path p = dir_.File(path + ".json");
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p) << json;
-  }
+  void Write(const std::string& path, const std::string& json) { content_.Write(path, json); }
   // A level-sized template: `n` objects, each with a Ticker and a Still.
   void WriteLevel(const std::string& path, int n) {
     std::string children;
@@ -81,8 +66,7 @@ class FrameLists : public ::testing::Test {
     return t;
   }
 
-  TempDir dir_;
-  std::string old_;
+  ContentDir content_;
 };
 
 }  // namespace
