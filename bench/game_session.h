@@ -34,7 +34,8 @@ class GameSession {
   }
   ~GameSession() {
     if (rendering_) {
-      tv::World::Get().SendQuit();
+      // Torn down as the tests do, without the quit message: after it the managers answer
+      // null for good, and another case could not boot the game again in this process.
       tv::World::Get().Clear();
       GameScenes::ResetForTests();
       tv::Renderer::Instance().Shutdown();

@@ -1,6 +1,8 @@
 // Logic per frame of level 1 at rest, on a fresh start and again after every level of the
 // registry was visited (their templates then sit in the template cache): a frame costs what
-// is active, so the two figures match, and so do the frame lists' sizes.
+// is active, so the two figures match, and so do the frame lists' sizes. Its file name sorts
+// after bench_game.cpp, so it runs after the levels case and leaves that case's memory
+// figures its own.
 #include <unistd.h>
 
 #include <algorithm>
