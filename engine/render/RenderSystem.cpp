@@ -124,6 +124,7 @@ void RenderSystem::Draw(const std::vector<GameObject*>& roots) {
   g_lastDrawCount = 0;
   SDL_Renderer* sdl = DrawTarget();
   if (!sdl) return;
+  SpriteAtlas::Instance().BeginFrame();  // every texture this pass is handed stays cached to its end
   RenderContext ctx;
   ctx.sdl = sdl;
   ctx.worldToPixel = r.WorldToPixelMatrix();
