@@ -323,6 +323,11 @@ void GameController::PrefetchLevelArt(int levelId) {
   if (!row || !tfLevelParent || !tv::DrawTarget()) return;  // headless without drawing: nothing to make
   tv::SpritePrefetch::Instance().QueueTemplate(std::string(PathPrefabs::LEVELS) + row->PrefabName,
                                                tfLevelParent.get());
+  // Texts are made on this thread (the font stack is not shared with the worker): the
+  // question, which levels show on the shared label under the top bar.
+  if (tv::GameObject* shared = H().sharedQuestionText ? H().sharedQuestionText() : nullptr)
+    GameHooks::Call(H().prepareLocalizedText, "prepareLocalizedText", shared,
+                    StringHelper::QuestionLevel(row->IDQuestion), std::vector<std::string>{});
 }
 
 // ---- Reminders --------------------------------------------------------------

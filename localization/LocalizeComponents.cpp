@@ -135,6 +135,15 @@ bool SetLocalizedText(tv::GameObject* textObject, const std::string& key, const 
   return true;
 }
 
+void PrepareLocalizedText(tv::GameObject* textObject, const std::string& key, const std::vector<std::string>& args) {
+  if (!textObject || key.empty()) return;
+  LocalizedText* lt = textObject->GetComponent<LocalizedText>();
+  tv::Text* t = lt ? lt->Target() : textObject->GetComponent<tv::Text>();
+  if (!t) return;
+  const bool digits = lt ? lt->persianDigits : true;  // as a LocalizedText added by SetLocalizedText
+  t->PrepareTexture(ForDisplay(FormatText(Localization::Get(key), args), digits));
+}
+
 TOLVARY_COMPONENT(LocalizeBehaviour, void);
 TOLVARY_COMPONENT(RefreshableBehaviour, void);
 TOLVARY_COMPONENT(LocalizedText, LocalizeBehaviour,

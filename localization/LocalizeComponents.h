@@ -163,3 +163,6 @@ class LocalizeFontMaterialEvent : public LocaleFollower {
 // Shows `key` with `args` on the object's label through its LocalizedText (added when the object
 // has a Text but no LocalizedText yet). False when the object has no Text.
 bool SetLocalizedText(tv::GameObject* textObject, const std::string& key, const std::vector<std::string>& args);
+// Has the texture of that label made now (the next level's question while the level-complete
+// panel is up), leaving the label as it is.
+void PrepareLocalizedText(tv::GameObject* textObject, const std::string& key, const std::vector<std::string>& args);

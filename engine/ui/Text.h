@@ -79,6 +79,9 @@ class Text : public Graphic {
   TextStyle StyleAt(float pixelsPerUnit) const;
 
   void Draw(RenderContext& ctx) override;
+  // Makes the texture Draw would draw if the label showed `shown`, at its rect and scale as
+  // they stand, without drawing it or changing the label (a label that will change soon).
+  void PrepareTexture(const std::string& shown);
 
  private:
   struct LayoutCache {
