@@ -21,6 +21,7 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/render/Draw.h"
 #include "engine/render/SpritePrefetch.h"
+#include "engine/ui/Text.h"
 #include "levels/framework/BaseLevel.h"
 
 namespace {
@@ -321,10 +322,21 @@ void GameController::OnHandleCompleteLevel() {
 void GameController::PrefetchLevelArt(int levelId) {
   const DataLevel* row = Levels().GetLevel(levelId);
   if (!row || !tfLevelParent || !tv::DrawTarget()) return;  // headless without drawing: nothing to make
-  tv::SpritePrefetch::Instance().QueueTemplate(std::string(PathPrefabs::LEVELS) + row->PrefabName,
-                                               tfLevelParent.get());
-  // Texts are made on this thread (the font stack is not shared with the worker): the
-  // question, which levels show on the shared label under the top bar.
+  // Texts are made on this thread (the font stack is not shared with the worker), a few a
+  // frame: the level's own labels, and the question, which most levels show on the shared
+  // label under the top bar.
+  tv::SpritePrefetch::Instance().QueueTemplate(
+      std::string(PathPrefabs::LEVELS) + row->PrefabName, tfLevelParent.get(), [](tv::GameObject* copy) {
+        std::vector<tv::GameObject*> open{copy};
+        while (!open.empty()) {
+          tv::GameObject* g = open.back();
+          open.pop_back();
+          if (g->GetComponent<tv::Text>()) GameHooks::Call(H().prepareLocalizedText, "prepareLocalizedText", g,
+                                                            std::string(), std::vector<std::string>{});
+          for (tv::Transform* child : g->transform()->children())
+            if (child->gameObject()->activeSelf()) open.push_back(child->gameObject());
+        }
+      });
   if (tv::GameObject* shared = H().sharedQuestionText ? H().sharedQuestionText() : nullptr)
     GameHooks::Call(H().prepareLocalizedText, "prepareLocalizedText", shared,
                     StringHelper::QuestionLevel(row->IDQuestion), std::vector<std::string>{});

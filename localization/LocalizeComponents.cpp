@@ -2,6 +2,7 @@
 
 #include "core/GameHooks.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpritePrefetch.h"
 #include "localization/Localization.h"
 #include "localization/LocalizationSettings.h"
 
@@ -136,12 +137,18 @@ bool SetLocalizedText(tv::GameObject* textObject, const std::string& key, const 
 }
 
 void PrepareLocalizedText(tv::GameObject* textObject, const std::string& key, const std::vector<std::string>& args) {
-  if (!textObject || key.empty()) return;
+  if (!textObject) return;
   LocalizedText* lt = textObject->GetComponent<LocalizedText>();
   tv::Text* t = lt ? lt->Target() : textObject->GetComponent<tv::Text>();
   if (!t) return;
-  const bool digits = lt ? lt->persianDigits : true;  // as a LocalizedText added by SetLocalizedText
-  t->PrepareTexture(ForDisplay(FormatText(Localization::Get(key), args), digits));
+  std::string shown;
+  if (!key.empty()) {
+    const bool digits = lt ? lt->persianDigits : true;  // as a LocalizedText added by SetLocalizedText
+    shown = ForDisplay(FormatText(Localization::Get(key), args), digits);
+  } else {
+    shown = lt && !lt->key.empty() ? lt->Resolve() : t->text;  // what the label will show by itself
+  }
+  tv::SpritePrefetch::Instance().QueueMainTask(t->TextureMaker(shown));
 }
 
 TOLVARY_COMPONENT(LocalizeBehaviour, void);

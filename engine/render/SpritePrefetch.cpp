@@ -90,7 +90,12 @@ void SpritePrefetch::Queue(const std::vector<SpriteRequest>& requests) {
   wake_.notify_one();
 }
 
-void SpritePrefetch::QueueTemplate(const std::string& path, Transform* parent) {
+void SpritePrefetch::QueueMainTask(std::function<void()> task) {
+  if (task) mainTasks_.push_back(std::move(task));
+}
+
+void SpritePrefetch::QueueTemplate(const std::string& path, Transform* parent,
+                                   const std::function<void(GameObject* copy)>& alsoOnCopy) {
   lastRequests_ = 0;
   if (!DrawTarget() || !Templates::Exists(path)) return;
   // The copy is laid out where the real one will be, under an inactive stand-in that covers
@@ -106,6 +111,7 @@ void SpritePrefetch::QueueTemplate(const std::string& path, Transform* parent) {
     ctx.sdl = DrawTarget();
     ctx.worldToPixel = Renderer::Instance().WorldToPixelMatrix();
     CollectSpriteRequests(copy, ctx, &requests);
+    if (alsoOnCopy) alsoOnCopy(copy);
   }
   Destroy(holder);
   lastRequests_ = requests.size();
@@ -119,6 +125,12 @@ void SpritePrefetch::Pump(double budgetMicros) {
 void SpritePrefetch::PumpMain(double budgetMicros) {
   auto t0 = std::chrono::steady_clock::now();
   SpriteAtlas& atlas = SpriteAtlas::Instance();
+  while (!mainTasks_.empty()) {
+    std::function<void()> task = std::move(mainTasks_.front());
+    mainTasks_.pop_front();
+    task();
+    if (MicrosSince(t0) >= budgetMicros) return;
+  }
   for (;;) {
     RasterJob job;
     {
@@ -144,6 +156,7 @@ void SpritePrefetch::Cancel() {
   std::lock_guard<std::mutex> lock(mu_);
   jobs_.clear();
   mainJobs_.clear();
+  mainTasks_.clear();
 }
 
 size_t SpritePrefetch::Queued() const {

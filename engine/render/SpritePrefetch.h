@@ -6,10 +6,11 @@
 // What is drawn never depends on how far the worker got: a texture that is not ready is made
 // on the spot, as it always was, and one made ahead has the same pixels (SpriteAtlas::Make).
 // PNG and emoji go through libraries that are not safe off the main thread: they are made in
-// the frame slice instead. Texts are not made ahead.
+// the frame slice instead, and so are texts (QueueMainTask).
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -42,7 +43,12 @@ class SpritePrefetch {
   // Main thread. Lays out a copy of a template under `parent` (inactive, never woken, gone
   // at the end of the frame), and queues the art of what it would draw first. Also parses
   // the template now instead of at its first use. Nothing happens without a renderer.
-  void QueueTemplate(const std::string& path, Transform* parent);
+  // `alsoOnCopy` is called with the laid-out copy before it goes (to plan its texts).
+  void QueueTemplate(const std::string& path, Transform* parent,
+                     const std::function<void(GameObject* copy)>& alsoOnCopy = {});
+  // Main thread. Work that must stay on this thread (texts), run in the frame slice, at
+  // least one a frame.
+  void QueueMainTask(std::function<void()> task);
   // Main thread, start of a frame: main-thread jobs and offered pixels into textures, for
   // about `budgetMicros`. A no-op until something was queued.
   static void Pump(double budgetMicros);
@@ -67,6 +73,7 @@ class SpritePrefetch {
   std::condition_variable wake_, idle_;
   std::deque<RasterJob> jobs_;      // for the worker
   std::deque<RasterJob> mainJobs_;  // PNG and emoji, for the frame slice
+  std::deque<std::function<void()>> mainTasks_;  // main thread only
   bool busy_ = false, stop_ = false;
   std::thread worker_;
   size_t lastRequests_ = 0;
