@@ -19,6 +19,9 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/render/Draw.h"
+#include "engine/render/SpritePrefetch.h"
+#include "engine/ui/Text.h"
 #include "levels/framework/BaseLevel.h"
 
 namespace {
@@ -126,6 +129,8 @@ void GameController::StartGame() {
   else DataManager::SetFirstTimePlayGame(false);
   if (IsSpawnLevel) {
     StartLevel(DataManager::CurrentLevel());
+    // The next level's art, made while this one is played (after its first frames).
+    tv::Timers::After(this, 0.25f, [this] { PrefetchLevelArt(DataManager::CurrentLevel() + 1); });
   } else {
     currentLevel.Reset(tv::GameObject::FindObjectOfType<BaseLevel>());
     if (!currentLevel) tv::Log::Warning(Red("[GameController] no level object in the scene to adopt"));
@@ -314,6 +319,31 @@ void GameController::OnHandleCompleteLevel() {
   // an app closed on the level-complete panel keeps it (and a replay adds nothing to the bar).
   if (level && level->ID >= DataManager::GetHighestLevelUnlocked() && level->ID < Levels().Count())
     DataManager::SetLevelUnlocked(level->ID + 1);
+  // While the panel is up, the level its button goes to is drawn ahead.
+  if (level) PrefetchLevelArt(level->ID < Levels().Count() ? level->ID + 1 : 1);
+}
+
+void GameController::PrefetchLevelArt(int levelId) {
+  const DataLevel* row = Levels().GetLevel(levelId);
+  if (!row || !tfLevelParent || !tv::DrawTarget()) return;  // headless without drawing: nothing to make
+  // Texts are made on this thread (the font stack is not shared with the worker), a few a
+  // frame: the level's own labels, and the question, which most levels show on the shared
+  // label under the top bar.
+  tv::SpritePrefetch::Instance().QueueTemplate(
+      std::string(PathPrefabs::LEVELS) + row->PrefabName, tfLevelParent.get(), [](tv::GameObject* copy) {
+        std::vector<tv::GameObject*> open{copy};
+        while (!open.empty()) {
+          tv::GameObject* g = open.back();
+          open.pop_back();
+          if (g->GetComponent<tv::Text>()) GameHooks::Call(H().prepareLocalizedText, "prepareLocalizedText", g,
+                                                            std::string(), std::vector<std::string>{});
+          for (tv::Transform* child : g->transform()->children())
+            if (child->gameObject()->activeSelf()) open.push_back(child->gameObject());
+        }
+      });
+  if (tv::GameObject* shared = H().sharedQuestionText ? H().sharedQuestionText() : nullptr)
+    GameHooks::Call(H().prepareLocalizedText, "prepareLocalizedText", shared,
+                    StringHelper::QuestionLevel(row->IDQuestion), std::vector<std::string>{});
 }
 
 // ---- Reminders --------------------------------------------------------------

@@ -58,6 +58,10 @@ struct GameHooks {
   // Shows `key` with `args` on the localized text of `textObject` (a level's question or name).
   std::function<void(tv::GameObject* textObject, const std::string& key, const std::vector<std::string>& args)>
       setLocalizedText;
+  // Makes ahead the label setLocalizedText would show, leaving the label as it is (an empty
+  // key: what the label shows by itself).
+  std::function<void(tv::GameObject* textObject, const std::string& key, const std::vector<std::string>& args)>
+      prepareLocalizedText;
 
   // ---- Analytics ----
   std::function<void(const std::string& event, const std::string& parameter, int value)> logEvent;
