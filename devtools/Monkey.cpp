@@ -322,7 +322,7 @@ playscript::Game ScriptGame(GameController* gc) {
   };
   game.setAds = [](const std::string& mode) { SetAdSimulation(mode); };
   game.setLanguage = [](const std::string& lang) {
-    GameHooks::Call(GameHooks::Get().setLanguage, "setLanguage", lang);
+    GameHooks::Get().setLanguage(lang);
   };
   game.resetButton = []() -> tv::GameObject* {
     HomeScene* home = tv::GameObject::FindObjectOfType<HomeScene>(true);

@@ -4,13 +4,11 @@
 #include "devtools/CheatEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
-#include "levels/framework/PlaySoundOnClick.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsController.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteConfigController.h"
 #include "services/UpdateCheck.h"
-#include "ui/RateBox.h"
 
 void InstallServices(bool dev) {
   GameHooks& h = GameHooks::Get();
@@ -29,9 +27,9 @@ void InstallServices(bool dev) {
   };
   h.getDataUpdateVersion = [] { UpdateCheck::GetDataUpdateVersion(); };
 
-  PlaySoundOnClick::logActionClick = [](int action) { AnalyticsController::LogActionClick(static_cast<ActionClick>(action)); };
-  RateBox::getBoolConfig = [](const std::string& key, bool def) { return RemoteConfigController::GetBoolConfig(key, def); };
-  RateBox::getStringConfig = [](const std::string& key, const std::string& def) {
+  h.logActionClick = [](int action) { AnalyticsController::LogActionClick(static_cast<ActionClick>(action)); };
+  h.rateBoolConfig = [](const std::string& key, bool def) { return RemoteConfigController::GetBoolConfig(key, def); };
+  h.rateStringConfig = [](const std::string& key, const std::string& def) {
     return RemoteConfigController::GetStringConfig(key, def);
   };
 

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   if (!dir || !tv::PrefStore::Instance().Open(dir)) return 1;
   InstallGame(true);
   GameRoots roots = StartHeadlessGame();
-  GameHooks::Call(GameHooks::Get().setLanguage, "setLanguage", lang);
+  GameHooks::Get().setLanguage(lang);
   GameController* gc = roots.controller;
   std::vector<DataLevel> rows = gc->Levels().lsLevel;
   std::sort(rows.begin(), rows.end(), [](const DataLevel& a, const DataLevel& b) { return a.ID < b.ID; });

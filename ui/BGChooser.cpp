@@ -92,7 +92,7 @@ void BGController::OnlickSetBGIndex() {
   if (!d || !d->isUnlocked()) return;
   SetIndexInUse(indexBGSelect);
   SetUIBG(indexBGSelect);
-  GameHooks::Call(GameHooks::Get().setBG, "setBG", indexBGSelect);
+  GameHooks::Get().setBG(indexBGSelect);
   if (BGChooser* box = gameObject()->GetComponent<BGChooser>()) box->CloseCurrentBox();
   else gameObject()->SetActive(false);
 }

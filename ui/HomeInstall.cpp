@@ -40,6 +40,11 @@ void InstallHomeSceneHooks() {
     HomeScene* s = HomeScene::Instance();
     return s && s->txtQuestion ? s->txtQuestion->gameObject() : nullptr;
   };
+  h.playArea = [] {
+    PlayAreaMarkers a;
+    if (HomeScene* s = HomeScene::Instance()) a = {s->BoundLeft.get(), s->BoundRight.get(), s->BoundTop.get(), s->BoundBottom.get()};
+    return a;
+  };
 }
 
 GameRoots BuildHomeGameScene(HomeScene** home) {

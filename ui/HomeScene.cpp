@@ -222,12 +222,12 @@ void HomeScene::OnClickReset() {
 void HomeScene::OnClickHint() {
   GameController* gc = GC();
   if (gc && gc->stateGame == StateGame::PLAYING) gc->UseHint(1, ReasonUseHint::Suggest);
-  else GameHooks::Call(GameHooks::Get().showMoreHintPanel, "showMoreHintPanel");
+  else GameHooks::Get().showMoreHintPanel();
 }
 
 void HomeScene::OnClickUseHintSkipLevel() {
-  if (openSkipBox) {
-    openSkipBox();
+  if (GameHooks::Get().openSkipBox) {
+    GameHooks::Get().openSkipBox();
     return;
   }
   if (SkipBox* skip = SkipBox::Setup()) {
@@ -241,8 +241,8 @@ void HomeScene::OnClickUseHintSkipLevel() {
 }
 
 void HomeScene::OnClickTask() {
-  if (openDailyReward) openDailyReward();
-  else if (!DailyRewardPanel::Setup()) GameHooks::Call(GameHooks::Get().showDailyReward, "showDailyReward");
+  if (GameHooks::Get().openDailyReward) GameHooks::Get().openDailyReward();
+  else if (!DailyRewardPanel::Setup()) GameHooks::Get().showDailyReward();
 }
 
 void HomeScene::OnClickLanguage() {
@@ -431,8 +431,8 @@ void HomeScene::ShareButtonChooseLevel() {
 void HomeScene::ShareReward() {
   tv::PrefStore::Grant grant;  // one commit for the whole grant
   DataManager::AddHint(1);
-  if (showRewardReceived) {
-    showRewardReceived(1);
+  if (GameHooks::Get().showRewardReceived) {
+    GameHooks::Get().showRewardReceived(1);
   } else if (RewardReceivedBox* received = RewardReceivedBox::Setup()) {
     received->ShowByWatchVideo(1);
   } else if (ConfirmBox* box = ConfirmBox::Setup()) {

@@ -105,7 +105,7 @@ TEST_F(UiBoxesTest, RatingListIsReadInOrderAndAMalformedPartEndsTheCheck) {
 TEST_F(UiBoxesTest, CheckShowRateOpensTheBoxOnListedLevelsUntilFiveStars) {
   RateBox::CheckShowRate(8);
   EXPECT_EQ(RateBox::instance.get(), nullptr);
-  RateBox::getStringConfig = [](const std::string& key, const std::string& def) {
+  GameHooks::Get().rateStringConfig = [](const std::string& key, const std::string& def) {
     return key == "levels_show_rate" ? std::string("4.oops.8") : def;
   };
   RateBox::CheckShowRate(8);
@@ -135,7 +135,7 @@ TEST_F(UiBoxesTest, RateOutcomesByStars) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stars);
     ResetScene();
-    RateBox::getBoolConfig = [&](const std::string& key, bool def) { return key == "on_rate_low" ? c.lowSwitch : def; };
+    GameHooks::Get().rateBoolConfig = [&](const std::string& key, bool def) { return key == "on_rate_low" ? c.lowSwitch : def; };
     RateBox* box = RateBox::Setup();
     ASSERT_NE(box, nullptr);
     box->Show();
@@ -222,7 +222,7 @@ TEST_F(UiBoxesTest, TutorialPlaysItsFiveStarsOncePerOpeningAndATouchStopsIt) {
 }
 
 TEST_F(UiBoxesTest, TutorialSwitchOffShowsNoHand) {
-  RateBox::getBoolConfig = [](const std::string& key, bool def) { return key == "on_off_tut_rate" ? false : def; };
+  GameHooks::Get().rateBoolConfig = [](const std::string& key, bool def) { return key == "on_off_tut_rate" ? false : def; };
   RateBox* box = RateBox::Setup();
   box->Show();
   StepSeconds(1.f);

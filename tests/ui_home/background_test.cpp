@@ -33,11 +33,7 @@ class HomeBackgroundTest : public HomeTest {
     AdNetwork::ResetForTests();
     AdManager::ResetForTests();
     AnalyticsManager::ResetForTests();
-    RewardServices::Reset();
-    HomeScene::openSkipBox = nullptr;
-    HomeScene::openDailyReward = nullptr;
-    HomeScene::showRewardReceived = nullptr;
-    HomeTest::TearDown();
+    HomeTest::TearDown();  // and the hooks InstallRewards set
   }
 
   // Home, settings, then the settings' background button.
