@@ -93,7 +93,7 @@ void BaseLevel::RightAnswer() {
   *solved_ = true;
   H().rightEffect();
   H().answerGiven(*this, true);
-  GameEvents::Emit("RIGHT", {{"level", ID}});
+  GameEvents::Emit(GameEvents::kRight, {{"level", ID}});
   *_completeCountDown = tv::Timers::After(this, kCompleteDelay, [this] {
     if (!Leaving()) CompleteLevel();
   });
@@ -106,7 +106,7 @@ void BaseLevel::WrongAnswer() {
   H().vibrateDevice();
   H().wrongEffect();
   H().answerGiven(*this, false);
-  GameEvents::Emit("WRONG", {{"level", ID}, {"count", *wrongCount_}});
+  GameEvents::Emit(GameEvents::kWrong, {{"level", ID}, {"count", *wrongCount_}});
   if (!restartOnWrong) return;
   if (restartDelay <= 0) {
     ResetLevel();

@@ -2,6 +2,7 @@
 #include "BoxFixture.h"
 #include "core/Config.h"
 #include "core/DataManager.h"
+#include "core/GameEvents.h"
 
 namespace {
 
@@ -67,6 +68,21 @@ TEST_F(UiBoxesTest, ConfirmNoAndCloseButtonsCloseWithTheirOwnActions) {
   EXPECT_EQ(closeAction, 1);
   EXPECT_EQ(yes, 0);
   EXPECT_TRUE(box->IsClosing());
+}
+
+TEST_F(UiBoxesTest, OpeningAndClosingABoxAreGameEventsNamingIt) {
+  std::vector<std::string> seen;
+  const int id = GameEvents::AddListener([&](const std::string& name, const nlohmann::json& detail) {
+    if (detail.contains("popup")) seen.push_back(name + " " + detail["popup"].get<std::string>());
+  });
+  ConfirmBox* box = ConfirmBox::Setup();
+  box->AddMessageYes("T", "M", nullptr);
+  StepSeconds(BaseBox::kAppearSeconds);
+  EXPECT_EQ(seen, std::vector<std::string>{"POPUP_OPEN ConfirmBox"});
+  Tap(box->yesBtn->transform());
+  StepSeconds(ConfirmBox::kCloseSeconds);
+  EXPECT_EQ(seen, (std::vector<std::string>{"POPUP_OPEN ConfirmBox", "POPUP_CLOSE ConfirmBox"}));
+  GameEvents::RemoveListener(id);
 }
 
 TEST_F(UiBoxesTest, YesActionMayOpenTheNextMessage) {
