@@ -48,6 +48,9 @@ GameHooks MakeDefaults() {
   h.saveAddHint = [](int, int) {};
   h.saveTimePlayLevel = [](int, int) {};
   h.playArea = [] { return PlayAreaMarkers{}; };
+  h.homeRoot = []() -> tv::Transform* { return nullptr; };
+  h.menuOpen = [] { return false; };
+  h.notifyMessage = [](const std::string& key) { Stub("notifyMessage " + key); };
   h.answerGiven = [](BaseLevel&, bool) {};
   return h;
 }

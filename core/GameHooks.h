@@ -95,6 +95,10 @@ struct GameHooks {
   TV_HOOK(showLevelName, void(const std::string& key, const std::vector<std::string>& args));
   // The play area's edges (default: none, so nothing is outside).
   TV_HOOK(playArea, PlayAreaMarkers());
+  // The home scene's own object, under which the level's picture sits (default: none).
+  TV_HOOK(homeRoot, tv::Transform*());
+  // True while the home, level-select or settings panel is open (default: false).
+  TV_HOOK(menuOpen, bool());
   // Unset, the home scene's own fallback runs (see each).
   // The skip offer (fallback: SkipBox; without its template, a yes/no message that skips for 2 hints).
   TV_HOOK(openSkipBox, void());
@@ -112,6 +116,8 @@ struct GameHooks {
   TV_HOOK(showDailyReward, void());       // the daily-reward check
   TV_HOOK(initLuckyInLevel, void());      // prepare the lucky button of a new level
   TV_HOOK(getDataUpdateVersion, void());  // the version-update check
+  // The "s_Noti" message box with the text of `messageKey` and a yes button.
+  TV_HOOK(notifyMessage, void(const std::string& messageKey));
   // Called each time the back stack of popups becomes empty (unset: nothing).
   TV_HOOK(backStackEmptied, void());
   // The remote switches and the level list the rating box reads (key, default; unset: the default).

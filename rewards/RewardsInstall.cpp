@@ -33,6 +33,7 @@ void InstallRewards() {
   h.showDailyReward = [] { DailyReward::ShowDailyReward(); };
   h.initLuckyInLevel = [] { if (RewardLuckyGame* lucky = RewardLuckyGame::Instance()) lucky->InitState(); };
   h.setBG = [](int index) { ApplyBackground(index); };
+  h.notifyMessage = [](const std::string& key) { NotifyMessage(key); };
 
   h.openSkipBox = [] { if (SkipBox* box = SkipBox::Setup()) box->Show(); };
   h.openDailyReward = [] { DailyRewardPanel::Setup(); };

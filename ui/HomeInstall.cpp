@@ -45,6 +45,17 @@ void InstallHomeSceneHooks() {
     if (HomeScene* s = HomeScene::Instance()) a = {s->BoundLeft.get(), s->BoundRight.get(), s->BoundTop.get(), s->BoundBottom.get()};
     return a;
   };
+  h.homeRoot = []() -> tv::Transform* {
+    HomeScene* s = HomeScene::Instance();
+    return s ? s->transform() : nullptr;
+  };
+  h.menuOpen = [] {
+    HomeScene* s = HomeScene::Instance();
+    if (!s) return false;
+    for (const auto* panel : {&s->homePanel, &s->chooseLevelPanel, &s->settingsPanel})
+      if (*panel && (*panel)->activeSelf()) return true;
+    return false;
+  };
 }
 
 GameRoots BuildHomeGameScene(HomeScene** home) {
