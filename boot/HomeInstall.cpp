@@ -1,4 +1,4 @@
-#include "ui/HomeInstall.h"
+#include "boot/HomeInstall.h"
 
 #include "core/DataManager.h"
 #include "core/GameController.h"

@@ -1,4 +1,4 @@
-#include "rewards/RewardsInstall.h"
+#include "boot/RewardsInstall.h"
 
 #include "core/DataManager.h"
 #include "core/GameHooks.h"

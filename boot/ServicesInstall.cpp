@@ -1,7 +1,6 @@
-#include "services/ServicesInstall.h"
+#include "boot/ServicesInstall.h"
 
 #include "core/GameHooks.h"
-#include "devtools/CheatEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
 #include "services/AdManager.h"
@@ -10,7 +9,7 @@
 #include "services/RemoteConfigController.h"
 #include "services/UpdateCheck.h"
 
-void InstallServices(bool dev) {
+void InstallServices() {
   GameHooks& h = GameHooks::Get();
   h.logEvent = [](const std::string& event, const std::string& parameter, int value) {
     if (AnalyticsManager* a = AnalyticsManager::Instance()) {
@@ -41,5 +40,4 @@ void InstallServices(bool dev) {
   AdNetwork::ApplyEnvironment();
   AnalyticsManager::Instance();
   AdManager::Instance();
-  if (dev) CheatEngine::Create();
 }

@@ -17,7 +17,7 @@
 #include "core/GameEvents.h"
 #include "core/GameHooks.h"
 #include "core/StringHelper.h"
-#include "devtools/Boot.h"
+#include "boot/Boot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"

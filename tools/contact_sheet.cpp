@@ -16,7 +16,7 @@
 #include "core/DataManager.h"
 #include "core/GameController.h"
 #include "core/GameHooks.h"
-#include "devtools/Boot.h"
+#include "boot/Boot.h"
 #include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"

@@ -34,10 +34,10 @@
 #include "localization/LocalizationHooks.h"
 #include "core/StringHelper.h"
 #include "rewards/RewardServices.h"
-#include "rewards/RewardsInstall.h"
+#include "boot/RewardsInstall.h"
 #include "ui/BaseScenes.h"
 #include "ui/ConfirmBox.h"
-#include "ui/HomeInstall.h"
+#include "boot/HomeInstall.h"
 #include "ui/HomeScene.h"
 #include "tests/core/TempDir.h"
 

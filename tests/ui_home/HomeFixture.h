@@ -33,7 +33,7 @@
 #include "ui/BaseScenes.h"
 #include "ui/ChooseLevelScene.h"
 #include "ui/ConfirmBox.h"
-#include "ui/HomeInstall.h"
+#include "boot/HomeInstall.h"
 #include "ui/HomeScene.h"
 #include "ui/LevelButton.h"
 #include "ui/QuitBox.h"

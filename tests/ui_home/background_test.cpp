@@ -8,7 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "rewards/Backgrounds.h"
 #include "rewards/RewardServices.h"
-#include "rewards/RewardsInstall.h"
+#include "boot/RewardsInstall.h"
 #include "services/AdManager.h"
 #include "services/AdNetwork.h"
 #include "services/AdVideoOverlay.h"
