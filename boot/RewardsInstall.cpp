@@ -13,7 +13,9 @@
 #include "ui/HintPanel.h"
 #include "ui/MoreHintPanel.h"
 #include "ui/RewardLuckyBox.h"
+#include "ui/RewardPopups.h"
 #include "ui/RewardReceivedBox.h"
+#include "ui/RewardShowBox.h"
 #include "ui/SkipBox.h"
 
 void InstallRewards() {
@@ -32,11 +34,13 @@ void InstallRewards() {
   h.showLuckyBox = [] { if (RewardLuckyBox* box = RewardLuckyBox::Setup()) box->ShowEndGame(); };
   h.showDailyReward = [] { DailyReward::ShowDailyReward(); };
   h.initLuckyInLevel = [] { if (RewardLuckyGame* lucky = RewardLuckyGame::Instance()) lucky->InitState(); };
-  h.setBG = [](int index) { ApplyBackground(index); };
   h.notifyMessage = [](const std::string& key) { NotifyMessage(key); };
 
   h.openSkipBox = [] { if (SkipBox* box = SkipBox::Setup()) box->Show(); };
   h.openDailyReward = [] { DailyRewardPanel::Setup(); };
+  h.showAccumulatedReward = [](int value, std::function<void()> claimDone) {
+    if (RewardShowBox* box = RewardShowBox::Setup()) box->Show(value, std::move(claimDone));
+  };
   h.showRewardReceived = [](int amount) {
     if (RewardReceivedBox* box = RewardReceivedBox::Setup()) box->ShowByWatchVideo(amount);
   };

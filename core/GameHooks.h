@@ -106,6 +106,8 @@ struct GameHooks {
   TV_HOOK(openDailyReward, void());
   // The reward-received popup for `amount` hints (fallback: RewardReceivedBox, else a message box).
   TV_HOOK(showRewardReceived, void(int amount));
+  // The accumulated reward's popup for `value` hints; `claimDone` after a claim.
+  TV_HOOK(showAccumulatedReward, void(int value, std::function<void()> claimDone));
 
   // ---- Popups ----
   TV_HOOK(showCongratulation, void(const std::string& tipText));  // level-complete panel

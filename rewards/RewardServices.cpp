@@ -2,9 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/GameHooks.h"
-#include "localization/Localization.h"
-#include "ui/ConfirmBox.h"
-#include "ui/RewardReceivedBox.h"
+#include "engine/core/Log.h"
 
 void RewardServices::ShowRewarded(Action success, Action fail) {
   if (const auto& show = GameHooks::Get().showRewarded) {
@@ -28,19 +26,4 @@ int RewardServices::Int(const std::string& key, int def) {
 float RewardServices::Float(const std::string& key, float def) {
   const auto& fn = GameHooks::Get().rewardFloat;
   return fn ? fn(key, def) : def;
-}
-
-void GrantHints(int value) {
-  DataManager::AddHint(value);
-  if (RewardReceivedBox* box = RewardReceivedBox::Setup()) box->ShowByWatchVideo(value);
-}
-
-void NotifyMessage(const std::string& messageKey, std::function<void()> onYes) {
-  if (ConfirmBox* box = ConfirmBox::Setup())
-    box->AddMessageYes(Localization::Get("s_Noti"), Localization::Get(messageKey), std::move(onYes));
-}
-
-std::string RewardNumber(int value) {
-  const std::string s = std::to_string(value);
-  return LocalFigures(s);
 }

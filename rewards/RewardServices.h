@@ -17,10 +17,3 @@ class RewardServices {
   static int Int(const std::string& key, int def);
   static float Float(const std::string& key, float def);
 };
-
-// Adds `value` hints, opens the reward-received popup with it; the shared end of every grant.
-void GrantHints(int value);
-// The "s_Noti" message with `messageKey`; `onYes` runs after its yes button closed it.
-void NotifyMessage(const std::string& messageKey, std::function<void()> onYes = {});
-// Whole numbers as the player reads them (Persian digits in Persian).
-std::string RewardNumber(int value);

@@ -357,7 +357,7 @@ bool HomeScene::HandMirrored() const {
 bool HomeScene::HandShown() const { return hand && hand->gameObject()->activeSelf(); }
 
 void HomeScene::SetBG(int index) {
-  const BGData& data = BGData::Default();
+  const BGData& data = DefaultBackgrounds();
   const DataBG* d = data.At(index);
   if (!d) d = data.At(0);
   if (!d) return;

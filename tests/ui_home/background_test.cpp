@@ -91,7 +91,7 @@ TEST_F(HomeBackgroundTest, TheSettingsButtonOpensTheChooserOnTheBackgroundInUse)
 TEST_F(HomeBackgroundTest, ChoosingAnUnlockedBackgroundStoresItAndRedrawsTheMenusBehindTheirButtons) {
   tv::PrefStore::Instance().SetInt(StringHelper::BGUnlockKey(3), 1);
   Boot();
-  const BGData& data = BGData::Default();
+  const BGData& data = DefaultBackgrounds();
   ASSERT_GE(data.dataBGs.size(), 4u);
   home->OnClickHome();
   Step(2);
