@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/platform/Device.h"
 #include "ui/HomeScene.h"
+#include "ui/PopupParent.h"
 #include "ui/RateBox.h"
 
 void InstallHomeSceneHooks() {
@@ -48,6 +49,14 @@ void InstallHomeSceneHooks() {
   h.homeRoot = []() -> tv::Transform* {
     HomeScene* s = HomeScene::Instance();
     return s ? s->transform() : nullptr;
+  };
+  h.levelArea = []() -> tv::Transform* {
+    HomeScene* s = HomeScene::Instance();
+    return s ? s->tfLevelParent.get() : nullptr;
+  };
+  h.popupLayer = []() -> tv::Transform* {
+    tv::Transform* p = PopupParent();
+    return p ? p->parent() : nullptr;
   };
   h.menuOpen = [] {
     HomeScene* s = HomeScene::Instance();

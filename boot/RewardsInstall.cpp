@@ -32,6 +32,9 @@ void InstallRewards() {
   h.showMoreHintPanel = [] { MoreHintPanel::Setup(); };
   h.showLuckyBoxClaim = [] { if (RewardLuckyBox* box = RewardLuckyBox::Setup()) box->ShowClaim(); };
   h.showLuckyBox = [] { if (RewardLuckyBox* box = RewardLuckyBox::Setup()) box->ShowEndGame(); };
+  h.showLuckyBoxReward = [](std::function<void()> claim) {
+    if (RewardLuckyBox* box = RewardLuckyBox::Setup()) box->ShowRewardNotEndGame(std::move(claim));
+  };
   h.showDailyReward = [] { DailyReward::ShowDailyReward(); };
   h.initLuckyInLevel = [] { if (RewardLuckyGame* lucky = RewardLuckyGame::Instance()) lucky->InitState(); };
   h.notifyMessage = [](const std::string& key) { NotifyMessage(key); };

@@ -50,6 +50,8 @@ GameHooks MakeDefaults() {
   h.playArea = [] { return PlayAreaMarkers{}; };
   h.homeRoot = []() -> tv::Transform* { return nullptr; };
   h.menuOpen = [] { return false; };
+  h.levelArea = []() -> tv::Transform* { return nullptr; };
+  h.popupLayer = []() -> tv::Transform* { return nullptr; };
   h.notifyMessage = [](const std::string& key) { Stub("notifyMessage " + key); };
   h.answerGiven = [](BaseLevel&, bool) {};
   return h;

@@ -99,6 +99,10 @@ struct GameHooks {
   TV_HOOK(homeRoot, tv::Transform*());
   // True while the home, level-select or settings panel is open (default: false).
   TV_HOOK(menuOpen, bool());
+  // The home scene's level area, where the level and the lucky button sit (default: none).
+  TV_HOOK(levelArea, tv::Transform*());
+  // The layer holding the popups' parent (default: none).
+  TV_HOOK(popupLayer, tv::Transform*());
   // Unset, the home scene's own fallback runs (see each).
   // The skip offer (fallback: SkipBox; without its template, a yes/no message that skips for 2 hints).
   TV_HOOK(openSkipBox, void());
@@ -115,6 +119,8 @@ struct GameHooks {
   TV_HOOK(showMoreHintPanel, void());     // the offer to a player without hints
   TV_HOOK(showLuckyBoxClaim, void());     // lucky box in its claim form
   TV_HOOK(showLuckyBox, void());          // lucky box, ordinary form
+  // Lucky box for the reward button of the lucky game; `claim` after a claim.
+  TV_HOOK(showLuckyBoxReward, void(std::function<void()> claim));
   TV_HOOK(showDailyReward, void());       // the daily-reward check
   TV_HOOK(initLuckyInLevel, void());      // prepare the lucky button of a new level
   TV_HOOK(getDataUpdateVersion, void());  // the version-update check

@@ -19,10 +19,6 @@ import sys
 NOT_YET = {
     # The game controller holds and runs the current level.
     ("core/GameController.cpp", "levels/framework/BaseLevel.h"),
-    # Reward logic that opens its popups or reads the home scene directly.
-    ("rewards/RewardLucky.cpp", "ui/HomeScene.h"),
-    ("rewards/RewardLucky.cpp", "ui/PopupParent.h"),
-    ("rewards/RewardLucky.cpp", "ui/RewardLuckyBox.h"),
     # Services that show a message, lock the back key or open their popup.
     ("services/AdManager.cpp", "ui/ConfirmBox.h"),
     ("services/AdVideoOverlay.cpp", "ui/BaseScenes.h"),
