@@ -22,7 +22,8 @@
 #include "core/Startup.h"
 #include "core/StringHelper.h"
 #include "engine/platform/Clock.h"
-#include "devtools/Boot.h"
+#include "boot/Boot.h"
+#include "devtools/CheatEngine.h"
 #include "devtools/Monkey.h"
 #include "services/AdNetwork.h"
 #include "devtools/Overlay.h"
@@ -51,7 +52,8 @@ namespace {
 const tv::Color kBackground{0.96f, 0.94f, 0.90f, 1};
 
 void InstallEngine(const Options& o) {
-  InstallGame(o.headless, o.dev);
+  InstallGame(o.headless);
+  if (o.dev) CheatEngine::Create();  // the developer shortcuts
   if (!o.ads.empty()) SetAdSimulation(o.ads);  // the command line wins over TOLVARY_ADS
 }
 

@@ -30,7 +30,7 @@
 #include "core/StringHelper.h"
 #include "core/GameController.h"
 #include "core/Startup.h"
-#include "devtools/Boot.h"
+#include "boot/Boot.h"
 #include "devtools/Monkey.h"
 #include "devtools/PlayScript.h"
 #include "engine/core/Log.h"

@@ -17,7 +17,7 @@
 #include "core/GameController.h"
 #include "core/Startup.h"
 #include "core/StringHelper.h"
-#include "devtools/Boot.h"
+#include "boot/Boot.h"
 #include "devtools/Monkey.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"

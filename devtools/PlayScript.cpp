@@ -817,9 +817,12 @@ Result Run(const Script& script, Game& game, const std::function<void(const std:
   r.restartAfterStart = options.restartAfterStart;
   int id = GameEvents::AddListener([&r](const std::string& name, const nlohmann::json& detail) {
     ++r.counts[name];
-    if (name == "WRONG") ++r.wrong;
-    if (name == "RIGHT") r.right = true;
-    if (name == "COMPLETE_LEVEL") r.solved = true;
+    // A popup's events count under their own name too: `expect event POPUP_OPEN:RateBox`.
+    if (detail.is_object() && detail.contains("popup") && detail["popup"].is_string())
+      ++r.counts[name + ":" + detail["popup"].get<std::string>()];
+    if (name == GameEvents::kWrong) ++r.wrong;
+    if (name == GameEvents::kRight) r.right = true;
+    if (name == GameEvents::kCompleteLevel) r.solved = true;
     nlohmann::json j = detail.is_object() ? detail : nlohmann::json::object();
     j["event"] = name;
     j["frame"] = tv::Time::frameCount;
