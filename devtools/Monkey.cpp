@@ -26,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Screen.h"
@@ -286,6 +287,12 @@ void ClosePopups() {
   for (BackObj* popup : BaseScenes::BackStack())
     if (popup) popup->DoOffNotDelay();
   tv::World::Get().Advance(2);
+}
+
+void BetweenSolutions() {
+  ClosePopups();
+  tv::PrefStore::Instance().DeleteAll();
+  DataManager::SetTextDate(StringHelper::LAST_TIME_CLAIMED_LUCKY_REWARD, tv::Clock::Now(), true);
 }
 
 playscript::Game ScriptGame(GameController* gc) {
