@@ -230,6 +230,7 @@ int CheckInOneProcess(const std::string& self, const std::vector<fs::path>& scri
   // failure is played alone with no video either.
   SetAdSimulation("nofill");
   GameRoots roots = StartHeadlessGame();
+  quality::KeepSaveAsBooted();
   playscript::Game game = quality::ScriptGame(roots.controller);
   std::vector<std::pair<fs::path, std::string>> failed;
   int passed = 0;

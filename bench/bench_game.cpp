@@ -390,6 +390,7 @@ BENCHMARK_CASE("game: levels") {
   // closes it; the scripts do not) and stay up over every level afterwards.
   SetAdSimulation("nofill");
   GameRoots roots = StartHeadlessGame();
+  quality::KeepSaveAsBooted();
   GameController* gc = roots.controller;
   std::vector<Level> levels;
   for (const quality::LevelScript& ls : quality::RegistryScripts(TOLVARY_BENCH_SCRIPTS)) {
