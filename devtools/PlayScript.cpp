@@ -268,7 +268,7 @@ struct Runner {
       Frames(static_cast<int>(std::ceil(s * 60 - 1e-3)));
       return;
     }
-    float start = tv::Time::time;
+    double start = tv::Time::time;
     int guard = static_cast<int>(std::ceil(s * 60 / tv::Time::timeScale)) + 2;
     while (tv::Time::time - start < s - 1e-4f && guard-- > 0 && tv::Time::timeScale > 0) Frames(1);
   }
