@@ -9,8 +9,8 @@ at least the given number of registry levels, SVG files and text-table rows:
 - SVGs: every level template's sprite names are pointed at recoloured copies of their SVGs,
   one copy per level and sprite (the copies' colours are turned round the colour wheel), so
   each level brings art of its own to rasterise, as a game of that size would. Names that the
-  game's code uses itself (a string in a .cpp or .h) keep their original, and so do the UI and
-  the parts. When the level copies still leave it short, more recoloured copies go to the
+  game's code uses itself (a string in a .cpp or .h) or a level solution checks keep their
+  original, and so do the UI and the parts. When the level copies still leave it short, more recoloured copies go to the
   level templates in turn (unused by them, but loaded by the content check).
 - Levels: when the registry is short, rows are added that play existing templates again under
   new numbers, each keeping its template's question (a template serving several numbers).
@@ -53,12 +53,16 @@ def recolour(text, index):
 
 
 def names_in_code():
-    """String literals of the game's code: sprite names the code compares or sets itself."""
+    """Sprite names the game's code uses itself (its string literals) and the ones the level
+    solutions check (`expect A.sprite NAME`): these keep their original."""
     found = set()
     for d in ("levels", "core", "ui", "rewards", "services", "devtools", "engine"):
         for path in glob.glob(os.path.join(ROOT, d, "**", "*.[ch]*"), recursive=True):
             with open(path, encoding="utf-8", errors="replace") as f:
                 found.update(re.findall(r'"([A-Za-z0-9_\-]+)"', f.read()))
+    for path in glob.glob(os.path.join(ROOT, "tests", "levels", "*.play")):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            found.update(re.findall(r"\.sprite\s+(\S+)", f.read()))
     return found
 
 
