@@ -204,12 +204,13 @@ bool PlayInChild(const std::string& self, const fs::path& script, bool restartFi
 
 // Plays one solution three times: twice as written (the event streams must be identical)
 // and once after the reset button was tapped as the level started. Empty when it holds.
-// With `once` the second run as written is left out (the sanitizer build, where each play
-// costs several times more; the optimised build keeps the comparison).
-std::string CheckOneSolution(const std::string& self, const fs::path& script, bool once) {
+// With `resetOnly` only the run after the reset button is made (the sanitizer build, where
+// each play costs several times more and the one-process run plays every solution as
+// written; the optimised build keeps all three).
+std::string CheckOneSolution(const std::string& self, const fs::path& script, bool resetOnly) {
   std::string first, second, restarted, why;
-  if (!PlayInChild(self, script, false, &first, &why)) return why;
-  if (!once) {
+  if (!resetOnly) {
+    if (!PlayInChild(self, script, false, &first, &why)) return why;
     if (!PlayInChild(self, script, false, &second, &why)) return "second run: " + why;
     std::string diff = playscript::FirstDifference(first, second);
     if (!diff.empty()) return diff;
@@ -298,7 +299,7 @@ int CheckSolutions(const Options& o) {
   }
   int passed = 0;
   for (const fs::path& p : scripts) {
-    std::string why = CheckOneSolution(self, p, o.checkOnce);
+    std::string why = CheckOneSolution(self, p, o.resetOnly);
     if (why.empty()) ++passed;
     else problems.push_back(p.stem().string() + ": " + why);
   }
