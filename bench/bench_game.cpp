@@ -286,8 +286,12 @@ struct Level {
 };
 
 // Between two levels: no popup left open, the save as a fresh start finds it and the lucky
-// chest kept away, as for a solution played alone.
-void BetweenLevels() { quality::BetweenSolutions(); }
+// chest kept away, as for a solution played alone, and no video to be had again (a solution
+// that turned the stand-in adverts on would leave a video over the levels measured next).
+void BetweenLevels() {
+  SetAdSimulation("nofill");
+  quality::BetweenSolutions();
+}
 
 // One playthrough: every level's solution (a level without one gets two seconds of frames).
 // Returns the levels whose solution failed, with the failure (empty when every one passed).
