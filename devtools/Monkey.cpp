@@ -26,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Screen.h"
@@ -286,6 +287,36 @@ void ClosePopups() {
   for (BackObj* popup : BaseScenes::BackStack())
     if (popup) popup->DoOffNotDelay();
   tv::World::Get().Advance(2);
+}
+
+namespace {
+std::string g_saveAsBooted;  // a copy of the store's file as the game booted
+}
+
+void KeepSaveAsBooted() {
+  tv::PrefStore& store = tv::PrefStore::Instance();
+  const std::string file = store.Path();
+  if (file.empty()) return;
+  store.Close();  // commits, and folds the write-ahead log into the file
+  std::error_code ec;
+  fs::copy_file(file, file + ".as-booted", fs::copy_options::overwrite_existing, ec);
+  g_saveAsBooted = ec ? "" : file + ".as-booted";
+  store.Open(fs::path(file).parent_path().string());
+}
+
+void BetweenSolutions() {
+  ClosePopups();
+  tv::PrefStore& store = tv::PrefStore::Instance();
+  const std::string file = store.Path();
+  if (!g_saveAsBooted.empty() && !file.empty()) {
+    store.Close();
+    std::error_code ec;
+    fs::remove(file + "-wal", ec);
+    fs::remove(file + "-shm", ec);
+    fs::copy_file(g_saveAsBooted, file, fs::copy_options::overwrite_existing, ec);
+    store.Open(fs::path(file).parent_path().string());
+  }
+  DataManager::SetTextDate(StringHelper::LAST_TIME_CLAIMED_LUCKY_REWARD, tv::Clock::Now(), true);
 }
 
 playscript::Game ScriptGame(GameController* gc) {

@@ -194,7 +194,7 @@ void EventSystem::Press(PointerEventData& e, GameObject* over) {
   if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
 
   LastPress& last = lastPress_[e.pointerId];
-  float now = Time::unscaledTime;
+  double now = Time::unscaledTime;
   if (pressed && last.target.get() == pressed && now - last.time < multiClickTime) ++last.count;
   else last.count = 1;
   last.target = pressed;

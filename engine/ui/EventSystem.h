@@ -185,7 +185,7 @@ class EventSystem final : public System {
   void ExitAndEnter(PointerEventData& e, GameObject* newEnter);
   void ProcessMouseHandlers();
 
-  struct LastPress { Ref<GameObject> target; float time = 0; int count = 0; };
+  struct LastPress { Ref<GameObject> target; double time = 0; int count = 0; };
   std::map<int, PointerEventData> pointers_;
   std::map<int, LastPress> lastPress_;  // per finger id, for clickCount
   uint32_t resets_ = 0;
