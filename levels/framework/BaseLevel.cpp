@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "levels/framework/DragUI.h"
 #include "levels/framework/Helper.h"
+#include "levels/framework/NeutralTouch.h"
 
 namespace {
 GameHooks& H() { return GameHooks::Get(); }
@@ -29,6 +30,7 @@ void BaseLevel::OnFirstFrame() {
   if (tv::GameObject* shared = H().sharedQuestionText ? H().sharedQuestionText() : nullptr) shared->SetActive(false);
   questionKey_->clear();
   WireDecoys();
+  neutral_touch::Install();
   StartLevel();
   *actionChangeLanguage = EventHandler(std::function<void()>([this] { UpdateText(); }));
   Events::RegisterListener(EventID::CHANGE_LANGUAGE, *actionChangeLanguage);
@@ -198,5 +200,6 @@ void BaseLevel::EndDragWrong(tv::Transform* tran) {
 }
 
 TOLVARY_COMPONENT(BaseLevel, void,
-    TV_FIELDS(ID, IDQuestion, NameText, QuestionText, restartOnWrong, restartDelay, wrongButtons, wrongDrags)
+    TV_FIELDS(ID, IDQuestion, NameText, QuestionText, restartOnWrong, restartDelay, wrongButtons, wrongDrags,
+              wobbleIdleTouches)
     TV_METHODS(RightAnswer, WrongAnswer, BeginDragWrong, EndDragWrong));
