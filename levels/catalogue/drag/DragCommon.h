@@ -1,8 +1,13 @@
 // Small shared pieces of the drag levels: distances in the x-y plane and the decoy that
 // counts as a wrong answer once it really moved.
 #pragma once
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Tween.h"
 
 namespace drag {
 
@@ -33,5 +38,50 @@ struct DecoyStart {
     return t && recorded && (t->localPosition() - localPositionWrong).SqrLength() >= 1e-10f;
   }
 };
+
+// The solved picture's flourish: `g` is shown and swells once, back to its own size.
+inline void Pop(tv::GameObject* g, float seconds = 0.45f) {
+  if (!g) return;
+  g->SetActive(true);
+  tv::Tweens::PunchScale(g->transform(), {0.25f, 0.25f, 0}, seconds, 5, 0.5f);
+}
+
+// Keeps `t`'s rect inside `area`'s (both axis-aligned, in world space): a drop past the edge
+// of the picture comes back to its edge.
+inline void KeepInside(tv::Transform* t, const tv::Transform* area) {
+  if (!t || !area) return;
+  tv::Vec3 a[4], o[4];
+  area->GetWorldCorners(a);
+  t->GetWorldCorners(o);
+  // How far to move one axis so [lo, hi] lies inside [alo, ahi] (0 when it does).
+  auto shift = [](float lo, float hi, float alo, float ahi) {
+    if (hi - lo >= ahi - alo) return (alo + ahi) / 2 - (lo + hi) / 2;
+    if (lo < alo) return alo - lo;
+    if (hi > ahi) return ahi - hi;
+    return 0.f;
+  };
+  auto range = [](const tv::Vec3* c, float tv::Vec3::*axis, float& lo, float& hi) {
+    lo = std::min({c[0].*axis, c[1].*axis, c[2].*axis, c[3].*axis});
+    hi = std::max({c[0].*axis, c[1].*axis, c[2].*axis, c[3].*axis});
+  };
+  float lo, hi, alo, ahi;
+  tv::Vec3 p = t->position();
+  range(o, &tv::Vec3::x, lo, hi);
+  range(a, &tv::Vec3::x, alo, ahi);
+  p.x += shift(lo, hi, alo, ahi);
+  range(o, &tv::Vec3::y, lo, hi);
+  range(a, &tv::Vec3::y, alo, ahi);
+  p.y += shift(lo, hi, alo, ahi);
+  t->SetPosition(p);
+}
+
+// A string or rod from `a` to `b` (positions in its parent's space): a thin rect between them.
+inline void Stretch(tv::Transform* rope, tv::Vec3 a, tv::Vec3 b) {
+  if (!rope) return;
+  const tv::Vec3 d = b - a;
+  rope->SetLocalPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, rope->localPosition().z});
+  rope->SetSizeDelta({rope->size().x, tv::Vec2{d.x, d.y}.Length()});
+  rope->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) / tv::kDeg2Rad - 90.f});
+}
 
 }  // namespace drag
