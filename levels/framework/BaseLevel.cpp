@@ -89,6 +89,11 @@ void BaseLevel::WireDecoys() {
       drag->onBeginDrag.AddListener(std::function<void()>([this, t] { BeginDragWrong(t); }));
       drag->onEndDrag.AddListener(std::function<void()>([this, t] { EndDragWrong(t); }));
     }
+  if (playArea)
+    for (DragUI* drag : gameObject()->GetComponentsInChildren<DragUI>(true)) {
+      tv::Ref<tv::Transform> t(drag->transform());
+      drag->onEndDrag.AddListener(std::function<void()>([this, t] { DragUI::KeepInside(t.get(), playArea.get()); }));
+    }
 }
 
 void BaseLevel::RightAnswer() {
@@ -201,5 +206,5 @@ void BaseLevel::EndDragWrong(tv::Transform* tran) {
 
 TOLVARY_COMPONENT(BaseLevel, void,
     TV_FIELDS(ID, IDQuestion, NameText, QuestionText, restartOnWrong, restartDelay, wrongButtons, wrongDrags,
-              wobbleIdleTouches)
+              wobbleIdleTouches, playArea)
     TV_METHODS(RightAnswer, WrongAnswer, BeginDragWrong, EndDragWrong));
