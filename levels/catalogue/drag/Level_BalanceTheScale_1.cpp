@@ -5,6 +5,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
 #include "levels/catalogue/drag/DragCommon.h"
+#include "levels/framework/DragUI.h"
 
 Level_BalanceTheScale_1::Area Level_BalanceTheScale_1::AreaOf(const tv::Transform* t) {
   Area a;
@@ -92,7 +93,7 @@ void Level_BalanceTheScale_1::BeginDrag(tv::Transform* tran) {
 void Level_BalanceTheScale_1::EndDrag(tv::Transform* tran) {
   if (tran) {
     TakeOff(tran);
-    drag::KeepInside(tran, playArea.get());
+    DragUI::KeepInside(tran, playArea.get());  // before it is judged
     tv::Vec3 p = tran->localPosition();
     if (InPan1(p) && theBox1) load1_.emplace_back(tran);
     else if (InPan2(p) && theBox2) load2_.emplace_back(tran);
@@ -130,5 +131,5 @@ void Level_BalanceTheScale_1::Tilt(float degrees) {
 }
 
 TOLVARY_COMPONENT(Level_BalanceTheScale_1, BaseLevel,
-    TV_FIELDS(theBox1, theBox2, Can, arrTransform, panLeft, panRight, strings, playArea)
+    TV_FIELDS(theBox1, theBox2, Can, arrTransform, panLeft, panRight, strings)
     TV_METHODS(BeginDrag, EndDrag, CheckAnswer));

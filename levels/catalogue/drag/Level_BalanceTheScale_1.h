@@ -27,11 +27,10 @@ class Level_BalanceTheScale_1 : public BaseLevel {
   tv::Ref<tv::Transform> theBox2;  // right pan area
   tv::Ref<tv::Transform> Can;      // the beam
   std::vector<tv::Ref<WeightObject>> arrTransform;
-  // The pictures: the two pans, their strings (left pan's two, then the right pan's) and the
-  // picture's frame the weights stay inside. All optional.
+  // The pictures: the two pans and their strings (left pan's two, then the right pan's), all
+  // optional. Weights stay inside the base's playArea.
   tv::Ref<tv::Transform> panLeft, panRight;
   std::vector<tv::Ref<tv::Transform>> strings;
-  tv::Ref<tv::Transform> playArea;
 
   void OnFirstFrame() override;
   void OnFrame() override;
