@@ -14,7 +14,7 @@ class Level_CatCatchFish_2 : public BaseLevel {
  public:
   static constexpr float kReach = 0.25f;
   static constexpr float kCatchSeconds = 0.4f;  // the fish out of the bowl to the cat
-  static constexpr tv::Vec2 kCaughtAt{30.f, -10.f};  // where it ends, canvas units from the cat
+  static constexpr tv::Vec2 kCaughtAt{50.f, 40.f};  // where it ends, canvas units from the cat
 
   tv::Ref<tv::Transform> posEnd;
   tv::Ref<DragUI> dragUI1;  // the cat
