@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "levels/framework/DragUI.h"
 #include "levels/framework/Helper.h"
+#include "levels/framework/NeutralTouch.h"
 
 namespace {
 GameHooks& H() { return GameHooks::Get(); }
@@ -29,6 +30,7 @@ void BaseLevel::OnFirstFrame() {
   if (tv::GameObject* shared = H().sharedQuestionText ? H().sharedQuestionText() : nullptr) shared->SetActive(false);
   questionKey_->clear();
   WireDecoys();
+  neutral_touch::Install();
   StartLevel();
   *actionChangeLanguage = EventHandler(std::function<void()>([this] { UpdateText(); }));
   Events::RegisterListener(EventID::CHANGE_LANGUAGE, *actionChangeLanguage);
@@ -86,6 +88,11 @@ void BaseLevel::WireDecoys() {
       tv::Transform* t = drag->transform();
       drag->onBeginDrag.AddListener(std::function<void()>([this, t] { BeginDragWrong(t); }));
       drag->onEndDrag.AddListener(std::function<void()>([this, t] { EndDragWrong(t); }));
+    }
+  if (playArea)
+    for (DragUI* drag : gameObject()->GetComponentsInChildren<DragUI>(true)) {
+      tv::Ref<tv::Transform> t(drag->transform());
+      drag->onEndDrag.AddListener(std::function<void()>([this, t] { DragUI::KeepInside(t.get(), playArea.get()); }));
     }
 }
 
@@ -198,5 +205,6 @@ void BaseLevel::EndDragWrong(tv::Transform* tran) {
 }
 
 TOLVARY_COMPONENT(BaseLevel, void,
-    TV_FIELDS(ID, IDQuestion, NameText, QuestionText, restartOnWrong, restartDelay, wrongButtons, wrongDrags)
+    TV_FIELDS(ID, IDQuestion, NameText, QuestionText, restartOnWrong, restartDelay, wrongButtons, wrongDrags,
+              wobbleIdleTouches, playArea)
     TV_METHODS(RightAnswer, WrongAnswer, BeginDragWrong, EndDragWrong));
