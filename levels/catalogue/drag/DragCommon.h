@@ -25,20 +25,6 @@ inline float LocalDist(const tv::Transform* a, const tv::Transform* b) {
   return tv::Vec2{d.x, d.y}.Length();
 }
 
-// Where a decoy was when its drag began; Moved() tells whether it left that place.
-struct DecoyStart {
-  tv::Vec3 localPositionWrong;
-  bool recorded = false;
-  void Begin(const tv::Transform* t) {
-    if (!t) return;
-    localPositionWrong = t->localPosition();
-    recorded = true;
-  }
-  bool Moved(const tv::Transform* t) const {
-    return t && recorded && (t->localPosition() - localPositionWrong).SqrLength() >= 1e-10f;
-  }
-};
-
 // The solved picture's flourish: `g` is shown and swells once, back to its own size.
 inline void Pop(tv::GameObject* g, float seconds = 0.45f) {
   if (!g) return;

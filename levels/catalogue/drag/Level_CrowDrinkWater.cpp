@@ -21,14 +21,5 @@ void Level_CrowDrinkWater::OnFrame() {
   }
 }
 
-void Level_CrowDrinkWater::BeginDragWrong(tv::Transform* tran) { decoy_.Begin(tran); }
-
-void Level_CrowDrinkWater::EndDragWrong(tv::Transform* tran) {
-  if (isDone) return;
-  if (decoy_.Moved(tran)) WrongAnswer();
-  decoy_.recorded = false;
-}
-
 TOLVARY_COMPONENT(Level_CrowDrinkWater, BaseLevel,
-    TV_FIELDS(tfPlayer, tfCheckDone, dragPlayer, posDrink, objWater, objSplash)
-    TV_METHODS(BeginDragWrong, EndDragWrong));
+    TV_FIELDS(tfPlayer, tfCheckDone, dragPlayer, posDrink, objWater, objSplash));

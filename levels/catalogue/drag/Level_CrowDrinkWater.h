@@ -23,12 +23,9 @@ class Level_CrowDrinkWater : public BaseLevel {
   tv::Ref<tv::GameObject> objSplash;   // shown on the win (optional)
 
   void OnFrame() override;
-  // Decoys (the pebbles): one that really moved is a wrong answer. The pebbles drag as
-  // ComeBackFirstPos, so a let-go pebble drops back onto the ground where it lay.
-  void BeginDragWrong(tv::Transform* tran);
-  void EndDragWrong(tv::Transform* tran);
+  // Decoys (the pebbles) use the base's decoy drag pair: one that really moved is a wrong
+  // answer. They drag as ComeBackFirstPos, so a let-go pebble drops back where it lay.
 
  private:
   bool isDone = false;
-  drag::DecoyStart decoy_;
 };
