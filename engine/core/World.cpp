@@ -26,7 +26,7 @@ void World::RegisterComponent(Component* c) { c->seq_ = nextSeq_++; }
 void World::ComponentWoke(Component* c) {
   if (c->phases_ & kPhasesUnknown) {
     const TypeInfo* t = TypeRegistry::Get().Find(std::type_index(typeid(*c)));
-    c->phases_ = t ? t->phases : kPhasesAll;
+    c->phases_ = t ? t->phases : static_cast<uint8_t>(kPhasesAll);
   }
   Entry e{c->seq_, c, c->slot(), c->generation()};
   woken_.push_back(e);
