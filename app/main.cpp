@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/render/RasterDiskCache.h"
 #include "engine/render/Renderer.h"
 #ifdef __EMSCRIPTEN__
 #include "web/Browser.h"
@@ -113,8 +114,13 @@ int main(int argc, char** argv) {
   if (!tv::PrefStore::Instance().Open(dataDir))
     tv::Log::Warning("the save folder " + dataDir + " could not be opened; progress will not be kept");
 
+  // The game keeps its rasterised art in the save folder, so the next start copies it
+  // instead of drawing it again (play scripts and checks start from fresh folders: off).
+  if (o.script.empty() && o.checkSolutions.empty() && o.monkeySeconds <= 0 && o.soak.empty())
+    tv::RasterDiskCache::Instance().SetFolder((std::filesystem::path(dataDir) / "raster-cache").string());
+
   int status = 0;
-  if (o.exitAfterFirstLevelFrame) quality::WatchLevelStarts();
+  quality::WatchLevelStarts();  // the main loop draws nothing until the first level plays
   if (!o.script.empty()) {
     status = RunPlayScriptFile(o);
   } else if (!o.checkSolutions.empty()) {
@@ -136,6 +142,12 @@ int main(int argc, char** argv) {
     double accumulator = 0;
     int frames = 0;
     bool running = true;
+    // Until the first level plays, logic frames run back to back and nothing is drawn: the
+    // first frame presented (and the first vsync waited for) is the level's, ready for input.
+    // Bounded, so a start that never reaches a level (an error box) still shows.
+    constexpr int kMaxFramesBeforeFirstDraw = 30;
+    bool warming = true;
+    int presents = 0;
     while (running && !g_quit) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
@@ -144,8 +156,9 @@ int main(int argc, char** argv) {
       }
       if (QuitRequested()) running = false;
       int steps = 0;
-      if (o.headless) {
+      if (o.headless || warming) {
         steps = 1;
+        last = Clock::now();
       } else {
         auto now = Clock::now();
         accumulator += std::chrono::duration<double>(now - last).count();
@@ -159,11 +172,16 @@ int main(int argc, char** argv) {
         ++frames;
         if (o.frames >= 0 && frames >= o.frames) running = false;
       }
-      if (!o.headless || !running || !o.screenshot.empty() || o.exitAfterFirstLevelFrame) DrawFrame();
-      if (frames <= 3 && steps > 0) Trace(frames == 1 ? "first frame drawn" : "next frame drawn");
+      if (warming && (quality::LevelInteractive() || frames >= kMaxFramesBeforeFirstDraw)) warming = false;
+      const bool wantDraw = !o.headless || !o.screenshot.empty() || o.exitAfterFirstLevelFrame;
+      if ((wantDraw && !warming) || !running) {
+        DrawFrame();
+        if (++presents == 1) Trace("first frame drawn");
+      }
+      if (frames <= 3 && steps > 0) Trace(frames == 1 ? "first frame" : "next frame");
       if (o.exitAfterFirstLevelFrame && running && quality::LevelInteractive()) {
         Trace("first interactive level frame");
-        std::printf("first level frame: frame %d\n", frames);
+        std::printf("first level frame: frame %d, present %d\n", frames, presents);
         std::fflush(stdout);
         running = false;
       }

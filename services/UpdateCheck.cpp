@@ -2,11 +2,11 @@
 
 #ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#include <dlfcn.h>
 #endif
 
 #include <cctype>
 #include <cstdlib>
-#include <mutex>
 
 #include "core/Config.h"
 #include "core/DataManager.h"
@@ -81,9 +81,50 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
-void CurlGlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is opened the first time a check runs, not linked: most sessions never check, and
+// the library with everything it pulls in (TLS, HTTP/2, Kerberos, LDAP...) would be loaded
+// and relocated before main on every start. The header gives the types and constants only.
+struct CurlApi {
+  bool ok = false;
+  std::string error;
+  CURLcode (*globalInit)(long) = nullptr;
+  CURL* (*easyInit)() = nullptr;
+  CURLcode (*setopt)(CURL*, CURLoption, ...) = nullptr;
+  CURLcode (*perform)(CURL*) = nullptr;
+  CURLcode (*getinfo)(CURL*, CURLINFO, ...) = nullptr;
+  void (*cleanup)(CURL*) = nullptr;
+  const char* (*strerror)(CURLcode) = nullptr;
+};
+
+template <typename F>
+bool Bind(void* lib, const char* name, F* out) {
+  *out = reinterpret_cast<F>(dlsym(lib, name));
+  return *out != nullptr;
+}
+
+const CurlApi& Curl() {
+  static const CurlApi api = [] {
+    CurlApi a;
+    void* lib = nullptr;
+    for (const char* name : {"libcurl.so.4", "libcurl.so"})
+      if ((lib = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+    if (!lib) {
+      const char* why = dlerror();
+      a.error = std::string("no HTTP client: ") + (why ? why : "libcurl not found");
+      return a;
+    }
+    a.ok = Bind(lib, "curl_global_init", &a.globalInit) && Bind(lib, "curl_easy_init", &a.easyInit) &&
+           Bind(lib, "curl_easy_setopt", &a.setopt) && Bind(lib, "curl_easy_perform", &a.perform) &&
+           Bind(lib, "curl_easy_getinfo", &a.getinfo) && Bind(lib, "curl_easy_cleanup", &a.cleanup) &&
+           Bind(lib, "curl_easy_strerror", &a.strerror);
+    if (!a.ok) {
+      a.error = "no HTTP client: libcurl lacks a function";
+      return a;
+    }
+    a.globalInit(CURL_GLOBAL_DEFAULT);  // once, before any handle (the library is kept open)
+    return a;
+  }();
+  return api;
 }
 #endif
 
@@ -99,8 +140,13 @@ HttpResult CurlGet(const std::string& url, const std::atomic<bool>& cancel) {
     r.error = url.empty() ? "no address: the update check has nowhere to go" : "refused: only http and https are fetched";
     return r;
   }
-  CurlGlobalInit();
-  CURL* c = curl_easy_init();
+  const CurlApi& api = Curl();
+  if (!api.ok) {
+    r.networkError = true;
+    r.error = api.error;
+    return r;
+  }
+  CURL* c = api.easyInit();
   if (!c) {
     r.networkError = true;
     r.error = "no HTTP client";
@@ -108,31 +154,31 @@ HttpResult CurlGet(const std::string& url, const std::atomic<bool>& cancel) {
   }
   char err[CURL_ERROR_SIZE] = {0};
   CurlBody body{&r.body};
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, 15L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_USERAGENT, "Tolvary/00.00.01");
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, err);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancel));
-  CURLcode rc = curl_easy_perform(c);
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.httpStatus);
-  curl_easy_cleanup(c);
+  api.setopt(c, CURLOPT_URL, url.c_str());
+  api.setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  api.setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api.setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  api.setopt(c, CURLOPT_MAXREDIRS, 3L);
+  api.setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
+  api.setopt(c, CURLOPT_TIMEOUT, 15L);
+  api.setopt(c, CURLOPT_NOSIGNAL, 1L);
+  api.setopt(c, CURLOPT_USERAGENT, "Tolvary/00.00.01");
+  api.setopt(c, CURLOPT_ERRORBUFFER, err);
+  api.setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
+  api.setopt(c, CURLOPT_WRITEDATA, &body);
+  api.setopt(c, CURLOPT_NOPROGRESS, 0L);
+  api.setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
+  api.setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancel));
+  CURLcode rc = api.perform(c);
+  api.getinfo(c, CURLINFO_RESPONSE_CODE, &r.httpStatus);
+  api.cleanup(c);
   if (body.tooLarge) {
     r.protocolError = true;
     r.error = "reply too large";
     r.body.clear();
   } else if (rc != CURLE_OK) {
     r.networkError = true;
-    r.error = err[0] ? err : curl_easy_strerror(rc);
+    r.error = err[0] ? err : api.strerror(rc);
     r.body.clear();
   } else if (r.httpStatus >= 400) {
     r.protocolError = true;
@@ -210,7 +256,7 @@ void UpdateCheck::Begin(const std::string& url) {
   HttpGetFn get = S().get;
 #else
   HttpGetFn get = S().get ? S().get : HttpGetFn(CurlGet);
-  if (!S().get) CurlGlobalInit();  // once, on the main thread
+  if (!S().get) Curl();  // opened and set up once, on the main thread
 #endif
   r.worker = tv::StartWorker([shared, get, url] {
     shared->result = get(url, shared->cancel);

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "ui/HomeScene.h"
 
 float ChooseLevelScene::ScrollYFor(int highestUnlocked) {
   const int block = (highestUnlocked - 1) / kLevelsPerBlock;
@@ -9,6 +10,8 @@ float ChooseLevelScene::ScrollYFor(int highestUnlocked) {
 }
 
 void ChooseLevelScene::OnEnable() {
+  // The tiles are made the first time the grid is shown, not at start.
+  if (HomeScene* home = HomeScene::Instance()) home->EnsureLevelUI();
   if (!contentScroll) return;
   tv::Vec3 p = contentScroll->localPosition();
   p.y = ScrollYFor(DataManager::GetHighestLevelUnlocked());

@@ -1,5 +1,6 @@
 // The level-select grid's scrolling: each time the grid is shown it jumps to the block of
-// twelve levels that holds the highest unlocked one (915 canvas units per block).
+// twelve levels that holds the highest unlocked one (915 canvas units per block). The first
+// time it is shown it has the home scene build its tiles (HomeScene::EnsureLevelUI).
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

@@ -131,6 +131,17 @@ void HomeScene::OnDestroy() {
 }
 
 void HomeScene::LoadLevelUI() {
+  rt_->levelUIWanted = true;
+  if (contentLevelUI && contentLevelUI->gameObject()->activeInHierarchy()) EnsureLevelUI();
+}
+
+void HomeScene::EnsureLevelUI() {
+  if (!rt_->levelUIWanted) return;
+  rt_->levelUIWanted = false;
+  BuildLevelUI();
+}
+
+void HomeScene::BuildLevelUI() {
   if (!levelBtnPrefab || !contentLevelUI) {
     tv::Log::Error("[HomeScene] no level button template or grid to build the level select in");
     return;

@@ -78,7 +78,11 @@ class HomeScene : public BaseScenes {
   tv::Ref<tv::Text> txtToast;
 
   // ---- Start-up ----
+  // (Re)builds the level-select grid: at once while the grid is shown, else the next time it
+  // is shown (EnsureLevelUI), so a start does not make every level's tile.
   void LoadLevelUI();
+  // Builds the grid if LoadLevelUI asked for it and it has not been built since.
+  void EnsureLevelUI();
 
   // ---- Panels and buttons ----
   void OnClickPlay();
@@ -165,7 +169,9 @@ class HomeScene : public BaseScenes {
     bool listening = false;
     int shareChooseListener = 0;
     std::string bgSprite;
+    bool levelUIWanted = false;  // LoadLevelUI was asked and the grid is not built yet
   };
+  void BuildLevelUI();
   tv::RuntimeOnly<Runtime> rt_;
   static inline tv::Ref<HomeScene> instance_;
 };

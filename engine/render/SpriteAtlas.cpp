@@ -14,6 +14,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/Emoji.h"
+#include "engine/render/RasterDiskCache.h"
 
 namespace tv {
 
@@ -40,6 +41,22 @@ bool SafeRelativePath(const std::string& p) {
   while (std::getline(ss, part, '/'))
     if (part.empty() || part == "." || part == "..") return false;
   return true;
+}
+
+// What a picture is made from, for the picture cache on disk (RasterDiskCache): the SVG
+// text, or the shape and its parameters (with the shape rasteriser's version).
+std::string SvgContent(const std::string& svg) { return "svg\n" + svg; }
+std::string ShapeContent(const std::string& shape, float p1, float p2) {
+  return "shape1:" + shape + ":" + std::to_string(p1) + ":" + std::to_string(p2);
+}
+
+SDL_Surface* RasterSvg(const std::string& svg, int w, int h) {
+  return RasterDiskCache::Instance().LoadOrMake(SvgContent(svg), w, h, [&]() -> SDL_Surface* {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return surf;
+  });
 }
 
 // --- anti-aliased shapes -------------------------------------------------------------
@@ -391,10 +408,7 @@ SpriteTexture SpriteAtlas::Get(const std::string& name, float wantW, float wantH
       float s = bucket / nmax;
       int w = std::max(1, static_cast<int>(std::lround(src.nativeSize.x * s)));
       int h = std::max(1, static_cast<int>(std::lround(src.nativeSize.y * s)));
-      SDL_RWops* rw = SDL_RWFromConstMem(src.data.data(), static_cast<int>(src.data.size()));
-      SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-      if (rw) SDL_RWclose(rw);
-      t = Insert(key, surf);
+      t = Insert(key, RasterSvg(src.data, w, h));
       if (!t.texture) {
         LogMissingOnce(name, "could not be rasterised");
         return Placeholder();
@@ -406,7 +420,9 @@ SpriteTexture SpriteAtlas::Get(const std::string& name, float wantW, float wantH
       key = base + "@" + std::to_string(bw) + "x" + std::to_string(bh);
       SpriteTexture t = Lookup(key);
       if (t.texture) return t;
-      t = Insert(key, RasterShape(src.shape, src.p1, src.p2, bw, bh));
+      t = Insert(key, RasterDiskCache::Instance().LoadOrMake(ShapeContent(src.shape, src.p1, src.p2), bw, bh, [&] {
+        return RasterShape(src.shape, src.p1, src.p2, bw, bh);
+      }));
       if (!t.texture) return Placeholder();
       return t;
     }
@@ -434,11 +450,11 @@ SpriteTexture SpriteAtlas::GetExact(const std::string& name, float wantW, float 
     const Source& src = Resolve(baseName);
     SDL_Surface* direct = nullptr;
     if (src.kind == Kind::Shape) {
-      direct = RasterShape(src.shape, src.p1, src.p2, w, h);
+      direct = RasterDiskCache::Instance().LoadOrMake(ShapeContent(src.shape, src.p1, src.p2), w, h, [&] {
+        return RasterShape(src.shape, src.p1, src.p2, w, h);
+      });
     } else if (src.kind == Kind::Svg) {
-      SDL_RWops* rw = SDL_RWFromConstMem(src.data.data(), static_cast<int>(src.data.size()));
-      direct = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-      if (rw) SDL_RWclose(rw);
+      direct = RasterSvg(src.data, w, h);
       if (direct && (direct->w != w || direct->h != h)) {  // the SVG kept its aspect: resampled below
         SDL_FreeSurface(direct);
         direct = nullptr;

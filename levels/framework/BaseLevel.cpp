@@ -13,6 +13,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "levels/framework/DragUI.h"
+#include "levels/framework/Helper.h"
 
 namespace {
 GameHooks& H() { return GameHooks::Get(); }
@@ -166,6 +167,10 @@ void BaseLevel::OnDestroyed() {
 void BaseLevel::ResetLevel() {
   if (IsSolved()) return;
   if (GameController* gc = GameController::Instance()) gc->ResetLevel(this);
+}
+
+void BaseLevel::ResetLevelAfter(float seconds) {
+  Helper::StartAction(this, [this] { if (!Leaving()) ResetLevel(); }, seconds);
 }
 
 bool BaseLevel::ParseAnswer(const std::string& typed, int* out) { return tv::ParseInt(typed, out); }

@@ -97,6 +97,9 @@ class BaseLevel : public tv::Component {
   bool HasHandSuggestion() const { return tv::Timers::IsPending(_disposeHand.value); }
   // True while a restart after a wrong answer is waiting (restartOnWrong with a delay).
   bool HasRestartPending() const { return restartPending_.value; }
+  // The level restarts itself from its template `seconds` from now, unless it is going away or
+  // solved by then.
+  void ResetLevelAfter(float seconds);
   // The last key and arguments shown on each text (empty when the text is absent).
   const std::string& questionKey() const { return questionKey_.value; }
   const std::string& nameKey() const { return nameKey_.value; }

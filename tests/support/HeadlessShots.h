@@ -1,10 +1,13 @@
 // Headless frames for the tests that draw screens and popups: a 540x960 software renderer for
 // the fixture's lifetime, a frame drawn from the scene, a pixel read back, a plain screen to
 // put popups on, and a PNG written when an environment variable names a folder (to look at).
+// TOLVARY_SHOT_SIZE=WxH draws at another screen shape (e.g. 540x1170, a tall phone) to look at
+// the pictures there; the tests' pixel checks are written for 540x960.
 #pragma once
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -29,13 +32,27 @@ inline Px PixelAt(int x, int y) {
   return {r, g, b};
 }
 
+// The headless screen's size: 540x960 unless TOLVARY_SHOT_SIZE says otherwise.
+inline void ShotSize(int* w, int* h) {
+  *w = 540;
+  *h = 960;
+  const char* s = std::getenv("TOLVARY_SHOT_SIZE");
+  int sw = 0, sh = 0;
+  if (s && std::sscanf(s, "%dx%d", &sw, &sh) == 2 && sw >= 64 && sh >= 64 && sw <= 4096 && sh <= 4096) {
+    *w = sw;
+    *h = sh;
+  }
+}
+
 // A fixture `Base` with the headless renderer open around each test.
 template <class Base>
 class HeadlessFrames : public Base {
  protected:
   void SetUp() override {
     Base::SetUp();
-    ASSERT_TRUE(tv::Renderer::Instance().Init(true, 540, 960)) << tv::Renderer::Instance().LastError();
+    int w = 0, h = 0;
+    ShotSize(&w, &h);
+    ASSERT_TRUE(tv::Renderer::Instance().Init(true, w, h)) << tv::Renderer::Instance().LastError();
   }
   void TearDown() override {
     Base::TearDown();

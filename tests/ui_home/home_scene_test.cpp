@@ -30,8 +30,11 @@ TEST_F(HomeTest, TheGameSceneCreatesLevelsInTheHomeSceneLevelArea) {
   EXPECT_EQ(home->txtLevelName->text, "Level 1");
 }
 
-TEST_F(HomeTest, A257LevelRegistryGives258ButtonsTheLastComingSoon) {
+TEST_F(HomeTest, A257LevelRegistryGives258ButtonsTheLastComingSoonMadeWhenTheGridFirstOpens) {
   Boot(257);
+  EXPECT_TRUE(Buttons().empty()) << "the grid is made when it is first shown, not at start";
+  home->OnClickLevels();
+  Step();
   std::vector<LevelButton*> buttons = Buttons();
   ASSERT_EQ(buttons.size(), 258u);
   for (int i = 0; i < 257; ++i) ASSERT_EQ(buttons[i]->ID, i + 1);

@@ -8,6 +8,7 @@
 #include "ui/BGChooser.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/HeadlessShots.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ class HomePreview : public HomeTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
-    ASSERT_TRUE(tv::Renderer::Instance().Init(true, 540, 960));
+    int w = 0, h = 0;
+    shots::ShotSize(&w, &h);
+    ASSERT_TRUE(tv::Renderer::Instance().Init(true, w, h));
   }
   void TearDown() override {
     tv::Renderer::Instance().Shutdown();

@@ -35,7 +35,7 @@ void Level_FindCoin::WrongAnswer() {
   if (IsSolved() || restarting) return;
   restarting = true;
   BaseLevel::WrongAnswer();
-  Helper::StartAction(this, [this] { ResetLevel(); }, kRestartSeconds);
+  ResetLevelAfter(kRestartSeconds);
 }
 
 void Level_FindCoin::RightAnswer() {

@@ -39,27 +39,13 @@ void Level_FindSimilarAnimals::OnFrame() {
 }
 
 void Level_FindSimilarAnimals::WrongAnswer() {
-  if (IsSolved() || *failed_) return;
-  *failed_ = true;  // the board is over: no tap or tick counts until it comes back
-  BaseLevel::WrongAnswer();
-  Helper::StartAction(this, [this] { if (!Leaving()) ResetLevel(); }, pairs::kReloadSeconds);
+  pairs::Lose(*this, *failed_);
 }
 
 void Level_FindSimilarAnimals::Onclick(int index, int id) {
   if (*failed_ || IsSolved()) return;
-  if (index < 0 || index >= static_cast<int>(lsAva.size())) return;
-  *started_ = true;
-  switch (pairs::Play(*board_, lsAva, index, id)) {
-    case pairs::Tap::Matched:
-      if (board_->found >= pairs::kPairs) RightAnswer();
-      break;
-    case pairs::Tap::Mismatch:
-      WrongAnswer();
-      break;
-    case pairs::Tap::Selected:
-    case pairs::Tap::Ignored:
-      break;
-  }
+  if (index >= 0 && index < static_cast<int>(lsAva.size())) *started_ = true;
+  pairs::Answer(*this, *board_, lsAva, index, id);
 }
 
 void Level_FindSimilarAnimals_Button::CheckButton() {

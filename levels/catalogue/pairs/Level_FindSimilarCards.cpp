@@ -1,7 +1,6 @@
 #include "levels/catalogue/pairs/Level_FindSimilarCards.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "levels/framework/Helper.h"
 
 void Level_FindSimilarCards::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
@@ -10,26 +9,12 @@ void Level_FindSimilarCards::OnFirstFrame() {
 }
 
 void Level_FindSimilarCards::WrongAnswer() {
-  if (IsSolved() || *failed_) return;
-  *failed_ = true;  // the board is over: no tap counts until it comes back
-  BaseLevel::WrongAnswer();
-  Helper::StartAction(this, [this] { if (!Leaving()) ResetLevel(); }, pairs::kReloadSeconds);
+  pairs::Lose(*this, *failed_);
 }
 
 void Level_FindSimilarCards::Onclick(int index, int id) {
   if (*failed_ || IsSolved()) return;
-  if (index < 0 || index >= static_cast<int>(lsAva.size())) return;
-  switch (pairs::Play(*board_, lsAva, index, id)) {
-    case pairs::Tap::Matched:
-      if (board_->found >= pairs::kPairs) RightAnswer();
-      break;
-    case pairs::Tap::Mismatch:
-      WrongAnswer();
-      break;
-    case pairs::Tap::Selected:
-    case pairs::Tap::Ignored:
-      break;
-  }
+  pairs::Answer(*this, *board_, lsAva, index, id);
 }
 
 void Level_FindSimilarCards_Button::CheckButton() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "levels/framework/Helper.h"
 
 namespace pairs {
 
@@ -21,6 +22,13 @@ Tap Decide(Board& board, int index, int id) {
 void Tint(tv::GameObject* tile, bool picked) {
   if (!tile) return;
   if (auto* img = tile->GetComponent<tv::Image>()) img->color = picked ? kSelected : tv::Color::White();
+}
+
+void Lose(BaseLevel& level, bool& failed) {
+  if (level.IsSolved() || failed) return;
+  failed = true;
+  level.BaseLevel::WrongAnswer();
+  level.ResetLevelAfter(kReloadSeconds);
 }
 
 }  // namespace pairs

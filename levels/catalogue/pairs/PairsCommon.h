@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "levels/framework/BaseLevel.h"
 
 namespace pairs {
 
@@ -38,5 +39,27 @@ Tap Play(Board& board, const Tiles& tiles, int index, int id) {
       if (tv::GameObject* g = tile(i)) g->SetActive(false);
   return tap;
 }
+
+// One tap on a board in play, answered: the last pair found answers right, a mismatch wrong.
+// Taps on tiles the board does not have are ignored.
+template <class Tiles>
+void Answer(BaseLevel& level, Board& board, const Tiles& tiles, int index, int id) {
+  if (index < 0 || index >= static_cast<int>(tiles.size())) return;
+  switch (Play(board, tiles, index, id)) {
+    case Tap::Matched:
+      if (board.found >= kPairs) level.RightAnswer();
+      break;
+    case Tap::Mismatch:
+      level.WrongAnswer();
+      break;
+    case Tap::Selected:
+    case Tap::Ignored:
+      break;
+  }
+}
+
+// A lost board, from the level's WrongAnswer: the board is over (no tap or tick counts until it
+// comes back), the wrong answer is given, and the level reloads a moment later.
+void Lose(BaseLevel& level, bool& failed);
 
 }  // namespace pairs

@@ -37,7 +37,7 @@ void Level_EscapeMouse::OnFrame() {
 void Level_EscapeMouse::WrongAnswer() {
   if (IsSolved()) return;
   BaseLevel::WrongAnswer();
-  Helper::StartAction(this, [this] { if (!Leaving()) ResetLevel(); }, kRestartDelay);
+  ResetLevelAfter(kRestartDelay);
 }
 
 void Level_EscapeMouse::OnDisable() { tv::Routines::StopAll(this); }

@@ -1,6 +1,10 @@
 #include "levels/catalogue/questionword/ClockSwipe.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "levels/framework/DragUI.h"
 
 namespace qw {
 
@@ -14,6 +18,42 @@ bool ClockSwipe::Step(const tv::Transform* center, tv::Vec3* direction, tv::Vec3
   *direction = d;
   *opposite = o;
   return true;
+}
+
+namespace {
+
+void ClampX(tv::Transform* t, float lo, float hi) {
+  if (!t) return;
+  tv::Vec3 p = t->localPosition();
+  p.x = std::clamp(p.x, lo, hi);
+  t->SetLocalPosition(p);
+}
+
+void StopDrag(tv::Transform* t) {
+  if (!t) return;
+  if (auto* drag = t->gameObject()->GetComponent<DragUI>()) drag->SetActiveDrag(false);
+}
+
+}  // namespace
+
+void Curtains::Clamp() {
+  ClampX(right.get(), kRightMin, kRightMax);
+  ClampX(left.get(), kLeftMin, kLeftMax);
+}
+
+bool Curtains::EndDrag(bool isLeft) {
+  Clamp();
+  tv::Transform* curtain = isLeft ? left.get() : right.get();
+  if (!curtain) return false;
+  const float x = curtain->localPosition().x;
+  if (!(isLeft ? x <= kLeftOpen : x >= kRightOpen)) return false;
+  StopDrag(curtain);
+  return true;
+}
+
+void Curtains::Lock() {
+  StopDrag(left.get());
+  StopDrag(right.get());
 }
 
 float AdvanceShortHand(tv::Transform* hand, float degrees) {

@@ -1,34 +1,18 @@
 #include "levels/catalogue/questionword/Level_WakePrincess_1.h"
 
-#include <algorithm>
-
 #include "engine/core/TypeRegistry.h"
-#include "levels/framework/DragUI.h"
 #include "levels/framework/Helper.h"
 
 void Level_WakePrincess_1::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
-  left_.Reset(theCurtain_Left ? theCurtain_Left->transform() : nullptr);
-  right_.Reset(theCurtain_Right ? theCurtain_Right->transform() : nullptr);
+  curtains_.left.Reset(theCurtain_Left ? theCurtain_Left->transform() : nullptr);
+  curtains_.right.Reset(theCurtain_Right ? theCurtain_Right->transform() : nullptr);
   countSwipe = 0;
-}
-
-void Level_WakePrincess_1::ClampCurtains() {
-  if (right_) {
-    tv::Vec3 p = right_->localPosition();
-    p.x = std::clamp(p.x, kRightMin, kRightMax);
-    right_->SetLocalPosition(p);
-  }
-  if (left_) {
-    tv::Vec3 p = left_->localPosition();
-    p.x = std::clamp(p.x, kLeftMin, kLeftMax);
-    left_->SetLocalPosition(p);
-  }
 }
 
 void Level_WakePrincess_1::OnFrame() {
   BaseLevel::OnFrame();
-  if (isOnDrag) ClampCurtains();
+  if (isOnDrag) curtains_.Clamp();
   tv::Vec3 d, opposite;
   if (!clock_.Step(center.get(), &d, &opposite)) return;
   if (AA) AA->SetPosition(opposite);
@@ -42,14 +26,11 @@ void Level_WakePrincess_1::OnFrame() {
 
 void Level_WakePrincess_1::OnEndDrag(bool isLeft) {
   isOnDrag = false;
-  ClampCurtains();  // the last finger move of a drag comes after the frame's clamp
-  tv::Transform* curtain = isLeft ? left_.get() : right_.get();
-  if (!curtain || IsSolved()) return;
-  const float x = curtain->localPosition().x;
-  if (isLeft ? x <= kLeftOpen : x >= kRightOpen) {
-    ++countSwipe;
-    if (auto* drag = curtain->gameObject()->GetComponent<DragUI>()) drag->SetActiveDrag(false);
+  if (IsSolved()) {
+    curtains_.Clamp();
+    return;
   }
+  if (curtains_.EndDrag(isLeft)) ++countSwipe;
   if (countSwipe > 1) WakeUp();
 }
 

@@ -11,9 +11,6 @@
 
 class Level_WakePrincess_1 : public BaseLevel {
  public:
-  // The curtains' local x while dragged, and how far out a curtain counts as open.
-  static constexpr float kLeftMin = -330.f, kLeftMax = -210.f, kLeftOpen = -320.f;
-  static constexpr float kRightMin = 230.f, kRightMax = 330.f, kRightOpen = 320.f;
   static constexpr float kHandStep = 0.3f;   // degrees the short hand goes on each swipe step
   static constexpr float kMorning = 70.f;    // the short hand's z at or under which she wakes
 
@@ -30,11 +27,10 @@ class Level_WakePrincess_1 : public BaseLevel {
   int OpenCurtains() const { return countSwipe; }
 
  private:
-  void ClampCurtains();
   void WakeUp();
 
   qw::ClockSwipe clock_;
-  tv::Ref<tv::Transform> left_, right_;
+  qw::Curtains curtains_;
   int countSwipe = 0;
   bool isOnDrag = false, clockDone_ = false;
 };

@@ -1,36 +1,20 @@
 #include "levels/catalogue/questionword/Level_WakePrincess_2.h"
 
-#include <algorithm>
-
 #include "engine/core/Scheduler.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
-#include "levels/framework/DragUI.h"
 #include "levels/framework/Helper.h"
 
 void Level_WakePrincess_2::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
-  left_.Reset(theCurtain_Left ? theCurtain_Left->transform() : nullptr);
-  right_.Reset(theCurtain_Right ? theCurtain_Right->transform() : nullptr);
+  curtains_.left.Reset(theCurtain_Left ? theCurtain_Left->transform() : nullptr);
+  curtains_.right.Reset(theCurtain_Right ? theCurtain_Right->transform() : nullptr);
   countSwipe = 0;
-}
-
-void Level_WakePrincess_2::ClampCurtains() {
-  if (right_) {
-    tv::Vec3 p = right_->localPosition();
-    p.x = std::clamp(p.x, kRightMin, kRightMax);
-    right_->SetLocalPosition(p);
-  }
-  if (left_) {
-    tv::Vec3 p = left_->localPosition();
-    p.x = std::clamp(p.x, kLeftMin, kLeftMax);
-    left_->SetLocalPosition(p);
-  }
 }
 
 void Level_WakePrincess_2::OnFrame() {
   BaseLevel::OnFrame();
-  if (isOnDrag && !isRight) ClampCurtains();
+  if (isOnDrag && !isRight) curtains_.Clamp();
   if (isRight) return;
   tv::Vec3 d, opposite;
   if (!clock_.Step(center.get(), &d, &opposite)) return;
@@ -45,23 +29,14 @@ void Level_WakePrincess_2::OnFrame() {
 void Level_WakePrincess_2::OnEndDrag(bool isLeft) {
   isOnDrag = false;
   if (isRight) return;  // the morning opens them itself
-  ClampCurtains();
-  tv::Transform* curtain = isLeft ? left_.get() : right_.get();
-  if (!curtain) return;
-  const float x = curtain->localPosition().x;
-  if (isLeft ? x <= kLeftOpen : x >= kRightOpen) {
-    ++countSwipe;
-    if (auto* drag = curtain->gameObject()->GetComponent<DragUI>()) drag->SetActiveDrag(false);
-  }
+  if (curtains_.EndDrag(isLeft)) ++countSwipe;
 }
 
 void Level_WakePrincess_2::CheckAnswer() {
   if (nightObj) nightObj->SetActive(false);
-  for (tv::Transform* c : {left_.get(), right_.get()}) {
-    if (!c) continue;
-    if (auto* drag = c->gameObject()->GetComponent<DragUI>()) drag->SetActiveDrag(false);
-    tv::Tweens::LocalMoveX(c, c == left_.get() ? -kCurtainOpenX : kCurtainOpenX, kCurtainSeconds);
-  }
+  curtains_.Lock();
+  if (curtains_.left) tv::Tweens::LocalMoveX(curtains_.left.get(), -kCurtainOpenX, kCurtainSeconds);
+  if (curtains_.right) tv::Tweens::LocalMoveX(curtains_.right.get(), kCurtainOpenX, kCurtainSeconds);
   if (!sunObj) return;
   tv::Tweens::LocalMoveY(sunObj.get(), kSunY, kSunSeconds)->OnComplete([this] {
     if (Leaving()) return;

@@ -11,8 +11,6 @@
 
 class Level_WakePrincess_2 : public BaseLevel {
  public:
-  static constexpr float kLeftMin = -330.f, kLeftMax = -210.f, kLeftOpen = -320.f;
-  static constexpr float kRightMin = 230.f, kRightMax = 330.f, kRightOpen = 320.f;
   static constexpr float kHandStep = 1.3f;  // degrees the short hand goes on each swipe step
   static constexpr float kMorning = 120.f;  // the short hand's z at or under which it is morning
   static constexpr float kCurtainOpenX = 433.f, kCurtainSeconds = 0.5f;
@@ -33,11 +31,10 @@ class Level_WakePrincess_2 : public BaseLevel {
   bool Morning() const { return isRight; }
 
  private:
-  void ClampCurtains();
   void CheckAnswer();
 
   qw::ClockSwipe clock_;
-  tv::Ref<tv::Transform> left_, right_;
+  qw::Curtains curtains_;
   int countSwipe = 0;
   bool isOnDrag = false, isRight = false;
 };

@@ -76,13 +76,8 @@ void Level_TurtleRace_2::OnFrame() {
 }
 
 void Level_TurtleRace_2::CheckAnswer() {
-  if (race::ReachedLocal(theRabbit.get(), posEnd.get())) {
-    isEnd = true;
-    WrongAnswer();
-  } else if (race::ReachedLocal(theTurtle.get(), posEnd.get())) {
-    isEnd = true;
-    RightAnswer();
-  }
+  race::Judge(*this, isEnd, race::ReachedLocal(theRabbit.get(), posEnd.get()),
+      race::ReachedLocal(theTurtle.get(), posEnd.get()));
 }
 
 void Level_TurtleRace_2::WrongAnswer() {

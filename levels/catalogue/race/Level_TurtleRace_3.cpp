@@ -35,21 +35,14 @@ void Level_TurtleRace_3::OnFrame() {
 }
 
 void Level_TurtleRace_3::CheckAnswer() {
-  if (race::ReachedLocal(theRabbit.get(), posEnd.get())) {
-    isEnd = true;
-    WrongAnswer();
-  } else if (race::ReachedLocal(theTurtle.get(), posEnd.get())) {
-    isEnd = true;
-    RightAnswer();
-  }
+  race::Judge(*this, isEnd, race::ReachedLocal(theRabbit.get(), posEnd.get()),
+      race::ReachedLocal(theTurtle.get(), posEnd.get()));
 }
 
 void Level_TurtleRace_3::WrongAnswer() {
   if (IsSolved()) return;
   BaseLevel::WrongAnswer();
-  race::Show(panelRestart.get(), true);
-  race::PutAt(theRabbit.get(), posStartRabbit.get());
-  race::PutAt(theTurtle.get(), posStartTurtle.get());
+  race::Restart(panelRestart.get(), theRabbit.get(), posStartRabbit.get(), theTurtle.get(), posStartTurtle.get());
 }
 
 void Level_TurtleRace_3::RightAnswer() {

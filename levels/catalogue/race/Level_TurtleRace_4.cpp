@@ -36,13 +36,9 @@ void Level_TurtleRace_4::CheckAnswer() {
   if (!posEnd || !posEnd_Top || !theRabbit || !theTurtle) return;
   const bool reachesRabbit = posEnd_Top->position().y >= theRabbit->position().y;
   // A racer has crossed once it is at or past the line: no step is too long for that.
-  if (reachesRabbit && race::ReachedWorld(theRabbit.get(), posEnd.get())) {
-    isEnd = true;  // judged once: the level reloads
-    WrongAnswer();
-  } else if (!reachesRabbit && race::ReachedWorld(theTurtle.get(), posEnd.get())) {
-    isEnd = true;
-    RightAnswer();
-  }
+  // Judged once: the level reloads.
+  race::Judge(*this, isEnd, reachesRabbit && race::ReachedWorld(theRabbit.get(), posEnd.get()),
+      !reachesRabbit && race::ReachedWorld(theTurtle.get(), posEnd.get()));
 }
 
 void Level_TurtleRace_4::WrongAnswer() {

@@ -55,21 +55,14 @@ void Level_TurtleRace_5::OnFrame() {
 
 void Level_TurtleRace_5::CheckAnswer() {
   const bool rabbitShown = theRabbit && theRabbit->gameObject()->activeSelf();
-  if (rabbitShown && race::ReachedLocal(theRabbit.get(), posEnd.get())) {
-    isEnd = true;
-    WrongAnswer();
-  } else if (race::ReachedLocal(theTurtle.get(), posEnd.get())) {
-    isEnd = true;
-    RightAnswer();
-  }
+  race::Judge(*this, isEnd, rabbitShown && race::ReachedLocal(theRabbit.get(), posEnd.get()),
+      race::ReachedLocal(theTurtle.get(), posEnd.get()));
 }
 
 void Level_TurtleRace_5::WrongAnswer() {
   if (IsSolved()) return;
   BaseLevel::WrongAnswer();
-  race::Show(panelRestart.get(), true);
-  race::PutAt(theRabbit.get(), posStartRabbit.get());
-  race::PutAt(theTurtle.get(), posStartTurtle.get());
+  race::Restart(panelRestart.get(), theRabbit.get(), posStartRabbit.get(), theTurtle.get(), posStartTurtle.get());
   countTrap = 0;
   ShowTrap(0);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "levels/framework/BaseLevel.h"
 
 namespace race {
 
@@ -23,6 +24,18 @@ inline bool ReachedWorld(const tv::Transform* racer, const tv::Transform* line) 
   return racer && line && racer->position().x >= line->position().x;
 }
 
+// The frame's verdict: the rabbit over the line first loses the race for the player, else the
+// turtle over it wins it. `ended` is set before the answer, so an answer may start a new race.
+inline void Judge(BaseLevel& level, bool& ended, bool rabbitIn, bool turtleIn) {
+  if (rabbitIn) {
+    ended = true;
+    level.WrongAnswer();
+  } else if (turtleIn) {
+    ended = true;
+    level.RightAnswer();
+  }
+}
+
 inline void Show(tv::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
 }
@@ -30,6 +43,14 @@ inline void Show(tv::GameObject* go, bool shown) {
 // Back to the local position of a start mark (same parent).
 inline void PutAt(tv::Transform* racer, const tv::Transform* mark) {
   if (racer && mark) racer->SetLocalPosition(mark->localPosition());
+}
+
+// A lost race: the restart panel shows and both racers are back on their start marks.
+inline void Restart(tv::GameObject* panel, tv::Transform* rabbit, const tv::Transform* rabbitMark,
+    tv::Transform* turtle, const tv::Transform* turtleMark) {
+  Show(panel, true);
+  PutAt(rabbit, rabbitMark);
+  PutAt(turtle, turtleMark);
 }
 
 }  // namespace race
