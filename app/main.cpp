@@ -24,6 +24,9 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/render/RasterDiskCache.h"
 #include "engine/render/Renderer.h"
+#ifdef __EMSCRIPTEN__
+#include "web/Browser.h"
+#endif
 
 namespace {
 std::atomic<bool> g_quit{false};
@@ -130,6 +133,9 @@ int main(int argc, char** argv) {
     status = 1;
   } else {
     Trace("game booted");
+#ifdef __EMSCRIPTEN__
+    RunBrowserMainLoop();  // the page's loop: the browser calls one turn a frame (does not return)
+#endif
     // Fixed 60 Hz logic; drawing once per loop turn. Headless runs as fast as it can.
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

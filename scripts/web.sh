@@ -3,17 +3,22 @@
 # packages and their sources. Emscripten's ports would fetch sources, so every library the
 # game links is built here from its Debian source package with emcc and linked by path.
 #
-# Stages (cached in DIR, default build-web/; a finished stage is not run again):
-#   1. tools: emscripten from Debian, and a deb-src twin of the system's Debian sources
+# Stages (in DIR, default build-web/; the tools and libraries are built once and cached):
+#   1. tools: emscripten and fonttools from Debian, and a deb-src twin of the Debian sources
 #   2. deps:  each library built with emcc into DIR/sysroot (static, no threads)
 #   3. smoke: the libraries linked together and run under node
-#   4. check: every source of the game compiled (syntax only) for the web; lists those that
-#      do not compile yet. The game itself is not linked yet (see docs/web.md)
+#   4. fonts: the game's fonts, the colour emoji font cut to the emoji it shows (DIR/data/fonts)
+#   5. game:  the game built with CMake's web mode (web/Web.cmake) into DIR/game: the page
+#      (tolvary.html, .js, .wasm, .data) and the script runner for node (tolvary-node.js)
 #
+# web.sh DIR check      also compiles every source on its own (syntax only), listing failures
+# web.sh DIR solutions  plays every level solution under node (after a build)
+# web/test/run.sh DIR   the browser test (docs/web.md)
 # TOLVARY_JOBS=N sets the parallel jobs (default 3).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build-web}
+what=${2:-build}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 jobs=${TOLVARY_JOBS:-3}
@@ -26,9 +31,9 @@ log() { echo "web.sh: $*" >&2; }
 
 # ---- 1. tools -----------------------------------------------------------------------------
 tools() {
-  if ! command -v emcc >/dev/null || ! command -v dpkg-source >/dev/null; then
-    [ "$(id -u)" -eq 0 ] || { log "needs emscripten and dpkg-dev: apt-get install emscripten dpkg-dev"; exit 1; }
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends emscripten dpkg-dev
+  if ! command -v emcc >/dev/null || ! command -v dpkg-source >/dev/null || ! /usr/bin/python3 -c 'import fontTools' 2>/dev/null; then
+    [ "$(id -u)" -eq 0 ] || { log "needs: apt-get install emscripten dpkg-dev python3-fonttools"; exit 1; }
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends emscripten dpkg-dev python3-fonttools
   fi
   # apt-get source needs deb-src entries: a twin of each deb822 Debian source, types changed.
   if ! grep -qrs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
@@ -170,7 +175,7 @@ smoke() {
   node --no-experimental-fetch "$out/smoke/deps_smoke.js"
 }
 
-# ---- the game's sources, compiled for the web (not linked yet) -------------------------------
+# ---- every source of the game compiled on its own (web.sh DIR check) --------------------------
 # Writes DIR/check/failing.txt, one source a line with its first error; does not fail.
 check_sources() {
   local c=$out/check
@@ -196,6 +201,48 @@ check_sources() {
   cat "$c/failing.txt"
 }
 
+# ---- the game ---------------------------------------------------------------------------------
+fonts() {
+  local f=$out/data/fonts noto=/usr/share/fonts/truetype/noto
+  mkdir -p "$f"
+  # Unchanged fonts keep their times: the page's data is packed again only when one changes.
+  cp -u "$noto/NotoSans-Regular.ttf" "$noto/NotoSans-Bold.ttf" "$noto/NotoSansArabic-Regular.ttf" \
+    "$noto/NotoSansArabic-Bold.ttf" "$f/"
+  /usr/bin/python3 "$root/web/emoji_subset.py" "$f/emoji.tmp"
+  if cmp -s "$f/emoji.tmp" "$f/NotoColorEmoji.ttf"; then rm "$f/emoji.tmp"; else mv "$f/emoji.tmp" "$f/NotoColorEmoji.ttf"; fi
+}
+
+game() {
+  # The header-only libraries, from the system's headers (the rest of /usr/include is not for wasm).
+  # (-u: unchanged headers keep their times, or the precompiled headers and the game are rebuilt)
+  cp -ru /usr/include/nlohmann /usr/include/tweeny "$sysroot/include/"
+  emcmake cmake -S "$root" -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DTOLVARY_TESTS=OFF -DTOLVARY_BENCH=OFF \
+    -DTOLVARY_TOOLS=OFF -DTOLVARY_WEB_SYSROOT="$sysroot" -DTOLVARY_WEB_DATA="$out/data" >/dev/null
+  cmake --build "$out/game" -j "$jobs"
+  local g=$out/game
+  echo "sizes (bytes, gzip -9 in brackets):"
+  for f in tolvary.wasm tolvary.data tolvary.js tolvary.html tolvary-node.wasm; do
+    printf '  %-18s %10d  (%d)\n' "$f" "$(stat -c %s "$g/$f")" "$(gzip -9c "$g/$f" | wc -c)"
+  done
+}
+
+# Every level solution under node, each in its own run (the runner's --check-solutions starts a
+# process per script, which node cannot): one line per failure, a count at the end.
+solutions() {
+  local g=$out/game failed=0 total=0 log=$out/solutions
+  mkdir -p "$log"
+  for play in "$root"/tests/levels/*.play; do
+    total=$((total + 1))
+    local name; name=$(basename "$play" .play)
+    if ! node --no-experimental-fetch "$g/tolvary-node.js" --headless --script "$play" >"$log/$name.log" 2>&1; then
+      failed=$((failed + 1))
+      echo "FAILED $name: $(tail -1 "$log/$name.log")"
+    fi
+  done
+  echo "$((total - failed)) of $total solutions pass under node"
+  [ "$failed" -eq 0 ]
+}
+
 main() {
   stage tools tools
   mkdir -p "$out/trees"
@@ -203,12 +250,24 @@ main() {
     stage "$d" "dep_$d"
   done
   log "libraries ready in $sysroot/lib"
-  rm -f "$stamps/smoke"
-  stage smoke smoke
-  cat "$out/smoke.log" >&2
-  rm -f "$stamps/check"
-  stage check check_sources
-  cat "$out/check.log" >&2
-  log "the game itself is not linked for the web yet (docs/web.md)"
+  case $what in
+    check)
+      rm -f "$stamps/check"
+      stage check check_sources
+      cat "$out/check.log" >&2
+      return ;;
+    solutions)
+      local t0=$SECONDS
+      solutions
+      log "solutions in $((SECONDS - t0)) s"
+      return ;;
+  esac
+  [ -f "$stamps/smoke" ] || { stage smoke smoke; cat "$out/smoke.log" >&2; }
+  rm -f "$stamps/fonts" "$stamps/game"
+  stage fonts fonts
+  stage game game
+  cat "$out/fonts.log" >&2
+  sed -n '/^sizes/,$p' "$out/game.log" >&2
+  log "the page: $out/game/tolvary.html (serve the folder: web/test/run.sh $out --serve)"
 }
 main "$@"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include <openssl/evp.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "core/Config.h"
 #include "core/DataManager.h"
 #include "core/StringHelper.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Utf8.h"
@@ -236,23 +236,7 @@ std::string Encryptor::MD5Hash(const std::string& text) {
     if (cp < 0x80) ascii += static_cast<char>(cp);
     else ascii += cp > 0xFFFF ? "??" : "?";  // a character outside the 16-bit range is two units
   }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-  bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_md5(), nullptr) == 1 &&
-            EVP_DigestUpdate(ctx, ascii.data(), ascii.size()) == 1 && EVP_DigestFinal_ex(ctx, digest, &len) == 1;
-  EVP_MD_CTX_free(ctx);
-  if (!ok) {
-    tv::Log::Error("[Analytics] | MD5 is not available");
-    return "";
-  }
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < len; ++i) {
-    out += hex[digest[i] >> 4];
-    out += hex[digest[i] & 15];
-  }
-  return out;
+  return tv::DigestHex(tv::Md5(ascii.data(), ascii.size()));
 }
 
 TOLVARY_COMPONENT(AnalyticsController, void);

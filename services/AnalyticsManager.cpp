@@ -11,6 +11,7 @@
 
 #include "core/StringHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -104,7 +105,7 @@ void AnalyticsManager::Init() {
   // switches collection on (the main thread logs a failure at its next frame).
   std::string folder = tv::Device::DataDir();
   std::shared_ptr<Shared> shared = r.shared;
-  r.worker = std::thread([shared, folder] {
+  r.worker = tv::StartWorker([shared, folder] {
     DependencyStatus status = CheckFolder(folder);
     if (status == DependencyStatus::Available) {
       shared->owner = std::make_unique<AnalyticsApp>(folder);

@@ -1,7 +1,9 @@
 #include "services/UpdateCheck.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
 #include <dlfcn.h>
+#endif
 
 #include <cctype>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "core/TimeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -51,6 +54,7 @@ std::string UrlEncode(const std::string& s) {
   return out;
 }
 
+#ifndef __EMSCRIPTEN__  // the browser build fetches through the browser (web/UpdateFetch.cpp)
 bool IsHttpUrl(const std::string& url) {
   std::string head;
   for (size_t i = 0; i < url.size() && i < 8; ++i) head += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
@@ -122,11 +126,13 @@ const CurlApi& Curl() {
   }();
   return api;
 }
+#endif
 
 }  // namespace
 
 
 
+#ifndef __EMSCRIPTEN__
 HttpResult CurlGet(const std::string& url, const std::atomic<bool>& cancel) {
   HttpResult r;
   if (!IsHttpUrl(url)) {
@@ -180,6 +186,7 @@ HttpResult CurlGet(const std::string& url, const std::atomic<bool>& cancel) {
   }
   return r;
 }
+#endif
 
 // ---- the check --------------------------------------------------------------------------
 
@@ -237,9 +244,21 @@ void UpdateCheck::Begin(const std::string& url) {
   Runtime& r = *rt_;
   r.shared = std::make_shared<Shared>();
   std::shared_ptr<Shared> shared = r.shared;
+#ifdef __EMSCRIPTEN__
+  // No threads: the browser's fetch answers later, on the main thread; a test's GET runs here.
+  if (!S().get) {
+    FetchGet(url, [shared](HttpResult res) {
+      shared->result = std::move(res);
+      shared->done.store(true, std::memory_order_release);
+    });
+    return;
+  }
+  HttpGetFn get = S().get;
+#else
   HttpGetFn get = S().get ? S().get : HttpGetFn(CurlGet);
   if (!S().get) Curl();  // opened and set up once, on the main thread
-  r.worker = std::thread([shared, get, url] {
+#endif
+  r.worker = tv::StartWorker([shared, get, url] {
     shared->result = get(url, shared->cancel);
     shared->done.store(true, std::memory_order_release);
   });

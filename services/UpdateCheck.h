@@ -47,6 +47,11 @@ struct HttpResult {
 using HttpGetFn = std::function<HttpResult(const std::string& url, const std::atomic<bool>& cancel)>;
 // libcurl, http/https only (redirects too), at most kMaxBodyBytes, 15 s in all.
 HttpResult CurlGet(const std::string& url, const std::atomic<bool>& cancel);
+#ifdef __EMSCRIPTEN__
+// The browser build's GET (web/UpdateFetch.cpp): the browser's fetch under the same rules; the
+// result is handed to `done` on the main thread when the reply has come.
+void FetchGet(const std::string& url, std::function<void(HttpResult)> done);
+#endif
 
 class UpdateCheck : public tv::Component {
  public:

@@ -16,6 +16,7 @@
 
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/core/World.h"
 
 namespace tv {
@@ -385,7 +386,7 @@ AudioClipPtr AudioClip::FromGenerator(std::string name, std::function<std::vecto
                                       int rate) {
     AudioClipPtr clip = FromSamples(std::move(name), {}, channels, rate);
     if (!clip || !make) return clip;
-    if (!S().backgroundGeneration) {
+    if (!S().backgroundGeneration || !kHasThreads) {
         clip->samples_ = make();
         return clip;
     }

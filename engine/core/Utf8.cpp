@@ -1,8 +1,12 @@
 #include "engine/core/Utf8.h"
 
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace tv {
@@ -190,10 +194,16 @@ bool ParseInt(const std::string& text, int* out) {
 bool ParseFloat(const std::string& text, float* out) {
   std::string ascii;
   if (!Normalise(text, true, &ascii)) return false;
-  double value = 0;
-  auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
-                                   std::chars_format::fixed);
-  if (ec != std::errc() || end != ascii.data() + ascii.size()) return false;
+  // strtod rather than std::from_chars: not every standard library parses floating point with
+  // it (the browser build's does not). The text is plain "-12.5" by now; strtod reads the
+  // locale's decimal point, so the point is put in as that.
+  if (const char* point = std::localeconv()->decimal_point; point && *point && std::strcmp(point, ".") != 0) {
+    if (size_t at = ascii.find('.'); at != std::string::npos) ascii.replace(at, 1, point);
+  }
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(ascii.c_str(), &end);
+  if (errno == ERANGE || end != ascii.c_str() + ascii.size()) return false;
   if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
   *out = static_cast<float>(value);
   return true;

@@ -3,8 +3,6 @@
 #include "engine/platform/SafeFile.h"
 
 #include <SDL.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,7 +14,9 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <random>
 
+#include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 
 namespace tv::Device {
@@ -82,16 +82,7 @@ std::string ReadFirstLine(const std::string& path) {
     return Trim(line);
 }
 
-std::string Sha256Hex32(const std::string& input) {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1 &&
-              EVP_DigestUpdate(ctx, input.data(), input.size()) == 1 && EVP_DigestFinal_ex(ctx, md, &len) == 1;
-    EVP_MD_CTX_free(ctx);
-    if (!ok || len < 16) return {};
-    return Hex(md, 16);
-}
+std::string Sha256Hex32(const std::string& input) { return DigestHex(Sha256(input.data(), input.size()), 16); }
 
 bool MakeDirs(const std::string& dir) {
     if (dir.empty()) return false;
@@ -107,7 +98,10 @@ std::string StoredRandomId() {
     std::string id = ReadFirstLine(file);
     if (IsHexId(id, 32) && id.size() == 32) return id;
     unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) {
+    try {
+        std::random_device device;  // the system's entropy (getrandom; the browser's crypto on the web)
+        for (auto& b : bytes) b = static_cast<unsigned char>(device());
+    } catch (const std::exception&) {
         for (auto& b : bytes) b = static_cast<unsigned char>(std::rand());
     }
     id = Hex(bytes, sizeof bytes);
