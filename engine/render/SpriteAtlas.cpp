@@ -429,18 +429,11 @@ RasterJob SpriteAtlas::JobFor(const Source& src, const std::string& base, float 
 
 namespace {
 
-SDL_Surface* SizedSvg(const std::string& svg, int w, int h) {
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  return s;
-}
-
 // What GetExact makes without a Get texture: shapes, and SVG that fill w x h; else null.
 SDL_Surface* MakeDirect(const RasterJob& job) {
   if (job.source == RasterJob::Source::Shape) return RasterShapeKept(job.shape, job.p1, job.p2, job.w, job.h);
   if (job.source != RasterJob::Source::Svg) return nullptr;
-  SDL_Surface* s = SizedSvg(job.data, job.w, job.h);
+  SDL_Surface* s = RasterSvg(job.data, job.w, job.h);
   if (s && (s->w != job.w || s->h != job.h)) {  // the SVG kept its aspect: resampled instead
     SDL_FreeSurface(s);
     s = nullptr;
@@ -461,7 +454,7 @@ std::vector<std::pair<std::string, SDL_Surface*>> SpriteAtlas::Make(const Raster
   if (!job.exact) {
     SDL_Surface* s = nullptr;
     switch (job.source) {
-      case RasterJob::Source::Svg: s = SizedSvg(job.data, job.w, job.h); break;
+      case RasterJob::Source::Svg: s = RasterSvg(job.data, job.w, job.h); break;
       case RasterJob::Source::Shape: s = RasterShapeKept(job.shape, job.p1, job.p2, job.w, job.h); break;
       case RasterJob::Source::Png: s = IMG_Load(job.data.c_str()); break;
       case RasterJob::Source::Emoji: s = RenderEmoji(job.data); break;
