@@ -45,14 +45,14 @@ void World::JoinWoken() {
   auto join = [&](std::vector<Entry>& list, uint8_t phase) {
     size_t mid = list.size();
     for (const Entry& e : woken_)
-      if (!phase || (e.c->phases_ & phase)) list.push_back(e);
+      if (Component* c = e.live(); c && (!phase || (c->phases_ & phase))) list.push_back(e);
     // Mostly the new ones come last (a level just made); an older object woken late goes
     // into its place, so every list stays in creation order.
     if (mid > 0 && mid < list.size() && list[mid].seq < list[mid - 1].seq)
       std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(),
                          [](const Entry& a, const Entry& b) { return BySeq(a, b); });
   };
-  // Entries of components freed since they woke are dropped later with the rest.
+  // A component freed since it woke joins no list (its memory is gone: only its handle is read).
   join(awake_, 0);
   join(fixed_, kPhaseFixedUpdate);
   join(update_, kPhaseUpdate);
