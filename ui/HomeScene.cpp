@@ -522,7 +522,13 @@ void HomeScene::OpenLink(const char* link) {
     NoConnection();
     return;
   }
-  if (link && *link) tv::Device::OpenURL(link);
+  if (!link || !*link) return;
+  // A store link where there is no store (a desktop) would open nothing: say so instead.
+  if (tv::Device::UrlScheme(link) == "market" && !tv::Device::HasAppStore()) {
+    ShowToast(Localization::Get("lb_no_store"));
+    return;
+  }
+  tv::Device::OpenURL(link);
 }
 
 void HomeScene::OnClickFeedback() { OpenLink(Config::LinkFeedback); }

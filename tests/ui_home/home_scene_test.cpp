@@ -315,6 +315,24 @@ TEST_F(HomeTest, SharingNeedsANetworkAndARewardedShareGrantsOneHintADay) {
   EXPECT_TRUE(home->shareChooseLevelBtn->gameObject()->activeSelf());
 }
 
+// Feedback goes to the store page; where there is no app store (a desktop) the button says
+// so instead of doing nothing.
+TEST_F(HomeTest, FeedbackOpensTheStorePageOrSaysThereIsNoStore) {
+  Boot(3);
+  tv::Device::SetInternetReachableOverride(true);
+  std::vector<std::string> opened;
+  tv::Device::SetURLOpener([&](const std::string& url) { opened.push_back(url); return true; });
+  home->OnClickFeedback();
+  EXPECT_EQ(opened, std::vector<std::string>{Config::LinkFeedback});
+  EXPECT_FALSE(home->toast->activeSelf());
+
+  tv::Device::SetURLOpener(nullptr);
+  home->OnClickFeedback();
+  EXPECT_TRUE(home->toast->activeSelf());
+  EXPECT_EQ(home->txtToast->text, Localization::Get("lb_no_store"));
+  EXPECT_EQ(opened.size(), 1u);
+}
+
 TEST(RtlMirrorTest, ARowReadsFromTheRightInPersianAndComesBackInEnglish) {
   Localization::SetLanguage("English");
   tv::GameObject* row = tv::GameObject::Create("Row");
