@@ -45,6 +45,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SoftBlit.h"
+#include "game_session.h"
 #include "harness.h"
 #include "services/AdNetwork.h"
 
@@ -352,19 +353,12 @@ BENCHMARK_CASE("game: cold start") {
 }
 
 BENCHMARK_CASE("game: levels") {
-  tv::Log::SetConsole(false);
-  std::string data = MakeTempDir("tolvary-bench-game");
-  tv::PrefStore::Instance().Open(data);
-  if (!tv::Renderer::Instance().Init(true, 540, 960)) {
+  bench::GameSession session(MakeTempDir("tolvary-bench-game"));
+  GameController* gc = session.controller();
+  if (!gc) {
     ctx.ReportValue("game: levels", 0, "ms", 0, true, "renderer init failed");
     return;
   }
-  InstallGame(true);
-  // No interstitial video between the levels: it would cover the solutions' taps (a player
-  // closes it; the scripts do not) and stay up over every level afterwards.
-  SetAdSimulation("nofill");
-  GameRoots roots = StartHeadlessGame();
-  GameController* gc = roots.controller;
   std::vector<Level> levels;
   for (const quality::LevelScript& ls : quality::RegistryScripts(TOLVARY_BENCH_SCRIPTS)) {
     Level l{ls, {}, false};
@@ -489,11 +483,4 @@ BENCHMARK_CASE("game: levels") {
     ctx.Report("full frame, software 540x960: every level", fullFrame, 8000,
                "step + draw, at rest; slowest " + slowestLevel + ": " + slowestCost);
   }
-  tv::World::Get().SendQuit();
-  tv::World::Get().Clear();
-  GameScenes::ResetForTests();
-  tv::Renderer::Instance().Shutdown();
-  tv::PrefStore::Instance().Close();
-  std::error_code ec;
-  fs::remove_all(data, ec);
 }

@@ -258,6 +258,10 @@ BaseLevel* GameController::SpawnLevel(int levelId) {
   tv::Log::Info("nameLevel " + row->PrefabName);
   tv::Transform* parent = tfLevelParent.get();
   if (!parent) tv::Log::Warning(Red("[GameController] no level parent: the level is created at the top"));
+  // The template cache never drops this level's template nor the next one's.
+  std::vector<std::string> keep = {std::string(PathPrefabs::LEVELS) + row->PrefabName};
+  if (const DataLevel* next = Levels().GetLevel(levelId + 1)) keep.push_back(std::string(PathPrefabs::LEVELS) + next->PrefabName);
+  tv::Templates::Keep(std::move(keep));
   tv::GameObject* g = tv::Templates::Instantiate(std::string(PathPrefabs::LEVELS) + row->PrefabName, parent);
   if (!g) {
     tv::Log::Error(Red("[GameController] level template " + row->PrefabName + " could not be created"));

@@ -16,6 +16,7 @@
 
 void InstallGame(bool headless, bool dev) {
   tv::Audio::Init(headless);
+  tv::AudioClip::PrepareBuiltIns();  // on a worker: no sound is made inside a frame
   tv::PrefStore& store = tv::PrefStore::Instance();
   tv::Device::SetDataDir(store.IsOpen() ? std::filesystem::path(store.Path()).parent_path().string() : std::string());
   tv::Input::Install();

@@ -54,6 +54,7 @@ struct State {
     Shot shots[kShotChannels];
     std::map<std::string, Group> groups;
     std::map<std::string, std::string> params;
+    std::future<void> builtIns;  // the worker making the built-in sounds
 };
 
 // Never destroyed: clips and sources held by other statics may outlive any
@@ -424,6 +425,42 @@ bool AudioClip::IsBuiltIn(const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+void AudioClip::PrepareBuiltIns() {
+    State& s = S();
+    struct Job {
+        std::string name;
+        std::promise<std::vector<float>> samples;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    for (const std::string& name : BuiltInNames()) {
+        if (s.cache.count(name)) continue;  // made or loaded already
+        const std::string base = Audio::SoundsDir() + "/" + name;
+        if (FileExists(base + ".wav") || FileExists(base + ".ogg")) continue;  // Load reads the file
+        AudioClipPtr clip = FromSamples(name, {}, 1, Synth::kRate);
+        Job job{name, {}};
+        clip->pending_ = job.samples.get_future();
+        jobs->push_back(std::move(job));
+        s.cache[name] = clip;
+    }
+    if (jobs->empty()) return;
+    // The worker holds names and promises only: clips stay on the main thread.
+    auto work = [jobs] {
+        for (Job& job : *jobs) {
+            std::vector<float> out;
+            Synth::Make(job.name, out);
+            job.samples.set_value(std::move(out));
+        }
+    };
+    if (s.backgroundGeneration) {
+        try {
+            s.builtIns = std::async(std::launch::async, work);
+            return;
+        } catch (const std::system_error&) {  // no thread to be had: make them here
+        }
+    }
+    work();
+}
+
 AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels, int rate) {
     if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return nullptr;
     return AudioClipPtr(new AudioClip(std::move(name), std::move(samples), channels, rate));
@@ -483,7 +520,9 @@ AudioClipPtr AudioClip::Load(const std::string& name) {
 
 Mix_Chunk* AudioClip::ChunkFor(float pitch) {
     State& s = S();
-    if (!s.audible || !Ready() || samples_.empty()) return nullptr;
+    if (!s.audible) return nullptr;
+    Settle();
+    if (samples_.empty()) return nullptr;
     const int key = static_cast<int>(std::lround(std::clamp(pitch, 0.1f, 4.0f) * 100.0f));
     for (const auto& v : variants_)
         if (v.pitchKey == key) return v.chunk;

@@ -62,6 +62,11 @@ public:
     // "pop", "coin" and the looping background "music".
     static const std::vector<std::string>& BuiltInNames();
     static bool IsBuiltIn(const std::string& name);
+    // Starts making every built-in sound that no file replaces, one after another on one
+    // worker thread (here and now when background generation is off), and caches them: Load
+    // then hands them out, so none is synthesised inside a frame. One asked for before its
+    // samples are made waits for them (a source starts playing it on the first frame after).
+    static void PrepareBuiltIns();
     // Wraps mono or interleaved samples in [-1, 1].
     static AudioClipPtr FromSamples(std::string name, std::vector<float> samples, int channels, int rate);
     // A clip whose samples `make` computes on a worker thread (the long synthesised music,
@@ -88,7 +93,8 @@ public:
         return samples_;
     }
 
-    // The mixer chunk for a pitch (0.1 .. 4, rounded to 0.01); nullptr while silent.
+    // The mixer chunk for a pitch (0.1 .. 4, rounded to 0.01); nullptr while silent. Waits for
+    // samples still being made.
     Mix_Chunk* ChunkFor(float pitch);
     // True when chunk is one of this clip's chunks.
     bool Owns(const Mix_Chunk* chunk) const;

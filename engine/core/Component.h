@@ -4,7 +4,9 @@
 // step FixedUpdate; OnDisable when disabled or deactivated; OnDestroy at the end of
 // the frame in which it was destroyed.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 
@@ -14,6 +16,17 @@ class GameObject;
 class Transform;
 class Collider2D;
 struct Collision2D;
+
+// The per-frame calls a component type overrides. The World visits a component only in the
+// phases its type has (a component that never updates costs nothing per frame).
+enum ComponentPhase : uint8_t {
+  kPhaseStart = 1,
+  kPhaseFixedUpdate = 2,
+  kPhaseUpdate = 4,
+  kPhaseLateUpdate = 8,
+  kPhasesAll = 15,
+  kPhasesUnknown = 0x80,  // not yet looked up (the type registry or the template that made it says)
+};
 
 class Component : public Object {
  public:
@@ -61,7 +74,32 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroying_ = false;
-  size_t worldIndex_ = 0;  // position in the World's component list
+  uint8_t phases_ = kPhasesUnknown;
+  uint64_t seq_ = 0;  // creation order: the order of every per-frame call
 };
+
+namespace detail {
+// True when T takes the member from Component itself (an override, or one the check cannot
+// see, counts as overridden).
+#define TV_INHERITS_PHASE(Name)                                                              \
+  template <class T, class = void> struct Inherits##Name : std::false_type {};               \
+  template <class T>                                                                         \
+  struct Inherits##Name<T, std::enable_if_t<std::is_same_v<decltype(&T::Name), void (Component::*)()>>> \
+      : std::true_type {};
+TV_INHERITS_PHASE(Start)
+TV_INHERITS_PHASE(FixedUpdate)
+TV_INHERITS_PHASE(Update)
+TV_INHERITS_PHASE(LateUpdate)
+#undef TV_INHERITS_PHASE
+}  // namespace detail
+
+// The phases a component type takes part in (see ComponentPhase).
+template <class T> constexpr uint8_t PhasesOf() {
+  static_assert(std::is_base_of_v<Component, T>);
+  return static_cast<uint8_t>((detail::InheritsStart<T>::value ? 0 : kPhaseStart) |
+                              (detail::InheritsFixedUpdate<T>::value ? 0 : kPhaseFixedUpdate) |
+                              (detail::InheritsUpdate<T>::value ? 0 : kPhaseUpdate) |
+                              (detail::InheritsLateUpdate<T>::value ? 0 : kPhaseLateUpdate));
+}
 
 }  // namespace tv

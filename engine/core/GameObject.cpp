@@ -54,27 +54,33 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
     g->transform_->parent_ = parent;
     parent->children_.push_back(g->transform_);
     g->transform_->MarkDirty();
+    g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
   } else {
     World::Get().AddRoot(g);
   }
   // The transform has no lifecycle of its own to run.
   g->transform_->awoken_ = true;
+  g->transform_->started_ = true;
+  g->transform_->phases_ = 0;
   return g;
 }
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject()->active_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* p = transform_->parent();
+  const bool now = active_ && (!p || p->gameObject()->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the subtree below already agrees
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool a) {
   if (a == active_) return;
-  bool was = activeInHierarchy();
+  bool was = activeInHierarchy_;
   active_ = a;
-  bool now = activeInHierarchy();
+  RefreshActiveInHierarchy();
+  bool now = activeInHierarchy_;
   if (was != now && !World::Get().constructing() && !destroying_) ActivationChanged(now);
 }
 
@@ -87,6 +93,7 @@ void GameObject::ActivationChanged(bool now) {
       if (!activeInHierarchy()) return;  // a hook deactivated us again
       if (!c->awoken_) {
         c->awoken_ = true;
+        World::Get().ComponentWoke(c);
         c->Awake();
       }
       if (c->enabled_ && !c->enableCalled_ && activeInHierarchy()) {
@@ -112,6 +119,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
   components_.push_back(std::move(c));
   if (!World::Get().constructing() && activeInHierarchy() && !destroying_) {
     raw->awoken_ = true;
+    World::Get().ComponentWoke(raw);
     raw->Awake();
     if (raw->enabled_ && !raw->enableCalled_ && activeInHierarchy()) {
       raw->enableCalled_ = true;

@@ -26,7 +26,8 @@ class GameObject final : public Object {
 
   Transform* transform() const { return transform_; }
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  // Kept up to date as this object or one above it is (de)activated or re-parented.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   // Marked by Destroy; it is removed at the end of the frame.
   bool IsDestroying() const { return destroying_; }
@@ -34,7 +35,9 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->phases_ = PhasesOf<T>();
+    return static_cast<T*>(Attach(std::move(c)));
   }
   // Adds a component of a registered type by name; null if unknown.
   Component* AddComponent(const std::string& typeName);
@@ -77,11 +80,14 @@ class GameObject final : public Object {
   friend GameObject* Instantiate(GameObject*, Transform*, bool);
   GameObject() = default;
   void ActivationChanged(bool nowActive);
+  // Sets activeInHierarchy_ from active_ and the parent's, down the subtree as needed.
+  void RefreshActiveInHierarchy();
 
   std::string name_;
   Transform* transform_ = nullptr;  // owned: components_[0]
   std::vector<std::unique_ptr<Component>> components_;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/core/Template.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <memory>
@@ -16,10 +18,65 @@ namespace {
 struct Cached {
   Ref<GameObject> proto;
   bool active = true;
+  size_t bytes = 0;      // estimated size of the prototype tree
+  uint64_t lastUse = 0;  // TemplateCache::clock at the last use
 };
 std::unordered_map<std::string, Cached>& cache() {
   static auto* c = new std::unordered_map<std::string, Cached>();
   return *c;
+}
+
+// The prototypes are kept within a byte budget: the least recently used go first, never
+// one the game asked to keep (the current level's and the next one's).
+struct TemplateCache {
+  size_t budget = Templates::kDefaultCacheBudget;
+  size_t bytes = 0;
+  uint64_t clock = 0;
+  std::vector<std::string> kept;
+  bool Kept(const std::string& path) const { return std::find(kept.begin(), kept.end(), path) != kept.end(); }
+};
+TemplateCache& tcache() {
+  static auto* t = new TemplateCache();
+  return *t;
+}
+
+// What a prototype tree holds in memory, roughly: its objects, transforms and components
+// (their own size from the type registry) with the heap blocks of names and lists.
+size_t EstimateBytes(GameObject* root) {
+  constexpr size_t kBlock = 16;  // allocator overhead of one heap block
+  size_t total = 0;
+  auto& reg = TypeRegistry::Get();
+  root->ForEachInTree([&](GameObject* g) {
+    total += sizeof(GameObject) + kBlock + g->name().capacity() + g->tag.capacity();
+    total += g->components().capacity() * sizeof(void*) + g->transform()->children().capacity() * sizeof(void*);
+    for (const auto& c : g->components()) {
+      const TypeInfo* t = reg.Find(std::type_index(typeid(*c)));
+      total += (t && t->size ? t->size : sizeof(Transform)) + kBlock;
+    }
+  }, true);
+  return total;
+}
+
+void Evict(const std::string& path) {
+  auto it = cache().find(path);
+  if (it == cache().end()) return;
+  tcache().bytes -= std::min(tcache().bytes, it->second.bytes);
+  // Never woken, so nothing runs for it: it goes with this frame's destruction.
+  if (GameObject* g = it->second.proto.get()) Destroy(g);
+  cache().erase(it);
+}
+
+// `inUse`: the one just asked for, being instantiated now.
+void EvictOverBudget(const std::string& inUse = {}) {
+  TemplateCache& t = tcache();
+  while (t.bytes > t.budget) {
+    const std::string* oldest = nullptr;
+    uint64_t when = UINT64_MAX;
+    for (auto& [k, c] : cache())
+      if (c.lastUse < when && !t.Kept(k) && k != inUse) { when = c.lastUse; oldest = &k; }
+    if (!oldest) return;  // only kept ones left
+    Evict(std::string(*oldest));
+  }
 }
 std::unordered_set<std::string>& loading() {
   static auto* l = new std::unordered_set<std::string>();
@@ -455,7 +512,10 @@ bool Templates::Exists(const std::string& path) {
 
 GameObject* Templates::Prototype(const std::string& path, std::vector<std::string>* errors) {
   auto it = cache().find(path);
-  if (it != cache().end() && it->second.proto) return it->second.proto.get();
+  if (it != cache().end() && it->second.proto) {
+    it->second.lastUse = ++tcache().clock;
+    return it->second.proto.get();
+  }
   std::vector<std::string> local;
   std::vector<std::string>* errs = errors ? errors : &local;
   if (loading().count(path)) {
@@ -482,14 +542,19 @@ GameObject* Templates::Prototype(const std::string& path, std::vector<std::strin
   proto->SetActive(false);
   World::Get().EndConstruction();
   c.proto.Reset(proto);
+  c.bytes = EstimateBytes(proto);
+  c.lastUse = ++tcache().clock;
+  Evict(path);  // a dead entry of the same name (its prototype freed elsewhere)
   cache()[path] = c;
+  tcache().bytes += c.bytes;
+  EvictOverBudget(path);
   return proto;
 }
 
 GameObject* Templates::Instantiate(const std::string& path, Transform* parent) {
   GameObject* proto = Prototype(path);
   if (!proto) return nullptr;
-  bool active = cache()[path].active;
+  bool active = cache().find(path)->second.active;
   World& w = World::Get();
   w.BeginConstruction();
   GameObject* g = tv::Instantiate(proto, parent);
@@ -528,6 +593,25 @@ void Templates::ClearCache() {
     }
   World::Get().FlushDestroyed();
   cache().clear();
+  tcache().bytes = 0;
+}
+
+void Templates::SetCacheBudget(size_t bytes) {
+  tcache().budget = bytes;
+  EvictOverBudget();
+}
+
+size_t Templates::CacheBudget() { return tcache().budget; }
+size_t Templates::CachedBytes() { return tcache().bytes; }
+size_t Templates::CachedCount() { return cache().size(); }
+bool Templates::IsCached(const std::string& path) {
+  auto it = cache().find(path);
+  return it != cache().end() && it->second.proto;
+}
+
+void Templates::Keep(std::vector<std::string> paths) {
+  tcache().kept = std::move(paths);
+  EvictOverBudget();
 }
 
 }  // namespace tv

@@ -69,6 +69,18 @@ class Templates {
                            std::vector<std::string>* errors);
   static void ClearCache();
   static std::string FilePath(const std::string& path);
+
+  // Cached prototypes stay within a byte budget (their estimated size): past it the least
+  // recently used are dropped, never one named by Keep. A dropped one is parsed again when
+  // next asked for.
+  static constexpr size_t kDefaultCacheBudget = 8u << 20;
+  static void SetCacheBudget(size_t bytes);
+  static size_t CacheBudget();
+  static size_t CachedBytes();
+  static size_t CachedCount();
+  static bool IsCached(const std::string& path);
+  // The templates never dropped from the cache (the game keeps the current and next level's).
+  static void Keep(std::vector<std::string> paths);
 };
 
 }  // namespace tv

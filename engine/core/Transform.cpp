@@ -94,6 +94,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) parent_->children_.push_back(this);
   else World::Get().AddRoot(go);
   MarkDirty();
+  go->RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(wp);
     SetEulerAngles(we);

@@ -114,6 +114,8 @@ struct TypeInfo {
   std::type_index base = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   std::function<std::unique_ptr<Component>(const Component&)> clone;
+  uint8_t phases = kPhasesAll;  // the per-frame calls the type overrides (PhasesOf)
+  size_t size = 0;              // sizeof the type (memory estimates)
   std::vector<FieldBinder> fields;
   std::unordered_map<std::string, MethodBinder> methods;
   bool IsA(const std::string& typeName) const;
@@ -206,6 +208,8 @@ int RegisterComponent(const char* name, const std::function<void(TypeBinder<T>&)
   info.name = colon == std::string::npos ? full : full.substr(colon + 2);  // "tv::Image" -> "Image"
   info.type = typeid(T);
   info.base = std::is_same_v<Base, void> ? std::type_index(typeid(void)) : std::type_index(typeid(Base));
+  info.phases = PhasesOf<T>();
+  info.size = sizeof(T);
   if constexpr (std::is_default_constructible_v<T>) info.create = [] { return std::make_unique<T>(); };
   if constexpr (std::is_copy_constructible_v<T>)
     info.clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace tv {
 
@@ -20,9 +21,104 @@ void World::AddSystem(System* s) {
 
 void World::RemoveSystem(System* s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end()); }
 
-void World::RegisterComponent(Component* c) {
-  c->worldIndex_ = components_.size();
-  components_.push_back(c);
+void World::RegisterComponent(Component* c) { c->seq_ = nextSeq_++; }
+
+void World::ComponentWoke(Component* c) {
+  if (c->phases_ & kPhasesUnknown) {
+    const TypeInfo* t = TypeRegistry::Get().Find(std::type_index(typeid(*c)));
+    c->phases_ = t ? t->phases : kPhasesAll;
+  }
+  Entry e{c->seq_, c, c->slot(), c->generation()};
+  woken_.push_back(e);
+  // A component with nothing to call per frame has nothing to start either.
+  if (c->phases_ == 0) c->started_ = true;
+  else starting_.push_back(e);
+}
+
+namespace {
+bool BySeq(const auto& a, const auto& b) { return a.seq < b.seq; }
+}  // namespace
+
+void World::JoinWoken() {
+  if (woken_.empty() || walking_) return;
+  std::sort(woken_.begin(), woken_.end(), [](const Entry& a, const Entry& b) { return BySeq(a, b); });
+  auto join = [&](std::vector<Entry>& list, uint8_t phase) {
+    size_t mid = list.size();
+    for (const Entry& e : woken_)
+      if (!phase || (e.c->phases_ & phase)) list.push_back(e);
+    // Mostly the new ones come last (a level just made); an older object woken late goes
+    // into its place, so every list stays in creation order.
+    if (mid > 0 && mid < list.size() && list[mid].seq < list[mid - 1].seq)
+      std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(),
+                         [](const Entry& a, const Entry& b) { return BySeq(a, b); });
+  };
+  // Entries of components freed since they woke are dropped later with the rest.
+  join(awake_, 0);
+  join(fixed_, kPhaseFixedUpdate);
+  join(update_, kPhaseUpdate);
+  join(late_, kPhaseLateUpdate);
+  woken_.clear();
+}
+
+void World::DropFreed() {
+  if (!freed_ || walking_) return;
+  auto drop = [](std::vector<Entry>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.live(); }), list.end());
+  };
+  drop(awake_);
+  drop(starting_);
+  drop(fixed_);
+  drop(update_);
+  drop(late_);
+  drop(woken_);
+  freed_ = false;
+}
+
+World::FrameListSizes World::frameListSizes() {
+  JoinWoken();
+  DropFreed();
+  return {awake_.size(), starting_.size(), fixed_.size(), update_.size(), late_.size()};
+}
+
+template <class F> void World::Walk(std::vector<Entry>& list, F&& call) {
+  ++walking_;  // nothing is added to or removed from a list while it is walked
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i].live();
+    if (c && c->started_ && !c->destroying_ && c->isActiveAndEnabled()) call(c);
+  }
+  --walking_;
+}
+
+// Start, in creation order, for every component that existed when the loop began and is awake,
+// enabled and active when its turn comes (one woken by an earlier Start is started in its turn
+// if it was made before the loop began).
+void World::RunStarts() {
+  if (starting_.empty()) return;
+  const uint64_t bound = nextSeq_;
+  auto bySeq = [](const Entry& a, const Entry& b) { return BySeq(a, b); };
+  std::sort(starting_.begin(), starting_.end(), bySeq);
+  uint64_t cursor = 0;
+  ++walking_;
+  for (size_t i = 0; i < starting_.size(); ++i) {
+    const Entry e = starting_[i];
+    if (e.seq >= bound || e.seq < cursor) continue;  // made during the loop, or its turn passed
+    cursor = e.seq;
+    Component* c = e.live();
+    if (!c || c->started_) {
+      starting_[i].slot = 0;  // reads as dead: dropped below
+      continue;
+    }
+    if (c->destroying_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;  // waits
+    c->started_ = true;
+    starting_[i].slot = 0;
+    const size_t before = starting_.size();
+    c->Start();
+    if (starting_.size() > before)
+      std::sort(starting_.begin() + static_cast<std::ptrdiff_t>(i) + 1, starting_.end(), bySeq);
+  }
+  --walking_;
+  starting_.erase(std::remove_if(starting_.begin(), starting_.end(), [](const Entry& x) { return !x.live(); }),
+                  starting_.end());
 }
 
 void World::AddRoot(GameObject* g) { roots_.push_back(g); }
@@ -65,33 +161,18 @@ void World::Step(float dt) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     Time::inFixedStep = true;
     Time::fixedTime += Time::fixedDeltaTime;
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && c->started_ && !c->destroying_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    JoinWoken();
+    Walk(fixed_, [](Component* c) { c->FixedUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::fixedDeltaTime);
     Time::inFixedStep = false;
   }
 
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !c->started_ && !c->destroying_ && c->awoken_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
-    }
-  }
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && !c->destroying_ && c->isActiveAndEnabled()) c->Update();
-  }
+  RunStarts();
+  JoinWoken();  // what Start woke and started updates this frame
+  Walk(update_, [](Component* c) { c->Update(); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update();
-  n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && !c->destroying_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  JoinWoken();
+  Walk(late_, [](Component* c) { c->LateUpdate(); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateUpdate();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
 
@@ -133,16 +214,8 @@ void World::FlushDestroyed() {
       else if (auto* c = dynamic_cast<Component*>(batch[i])) DestroyComponentNow(c);
     }
   }
-  if (componentsDirty_) {
-    size_t out = 0;
-    for (size_t i = 0; i < components_.size(); ++i) {
-      if (!components_[i]) continue;
-      components_[i]->worldIndex_ = out;
-      components_[out++] = components_[i];
-    }
-    components_.resize(out);
-    componentsDirty_ = false;
-  }
+  JoinWoken();
+  DropFreed();
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -150,8 +223,7 @@ void World::DestroyComponentNow(Component* c) {
   if (c->enableCalled_) { c->enableCalled_ = false; c->OnDisable(); }
   if (c->awoken_) c->OnDestroy();
   for (System* s : systems_) s->ObjectDestroyed(c);
-  components_[c->worldIndex_] = nullptr;
-  componentsDirty_ = true;
+  freed_ = true;
   auto& v = g->components_;
   for (auto it = v.begin(); it != v.end(); ++it)
     if (it->get() == c) { v.erase(it); break; }
@@ -198,10 +270,7 @@ void World::FreeObject(GameObject* g) {
   g->transform_->children_.clear();
   for (auto& c : g->components_) {
     for (System* s : systems_) s->ObjectDestroyed(c.get());
-    if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c.get()) {
-      components_[c->worldIndex_] = nullptr;
-      componentsDirty_ = true;
-    }
+    if (c->awoken_) freed_ = true;
   }
   for (System* s : systems_) s->ObjectDestroyed(g);
   delete g;
@@ -218,15 +287,19 @@ void World::Clear() {
 }
 
 void World::SendPause(bool paused) {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (components_[i] && components_[i]->awoken_ && !components_[i]->destroying_) components_[i]->OnApplicationPause(paused);
+  JoinWoken();
+  ++walking_;
+  for (size_t i = 0; i < awake_.size(); ++i)
+    if (Component* c = awake_[i].live(); c && !c->destroying_) c->OnApplicationPause(paused);
+  --walking_;
 }
 
 void World::SendQuit() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (components_[i] && components_[i]->awoken_ && !components_[i]->destroying_) components_[i]->OnApplicationQuit();
+  JoinWoken();
+  ++walking_;
+  for (size_t i = 0; i < awake_.size(); ++i)
+    if (Component* c = awake_[i].live(); c && !c->destroying_) c->OnApplicationQuit();
+  --walking_;
 }
 
 }  // namespace tv

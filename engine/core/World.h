@@ -9,6 +9,10 @@
 //   6. LateUpdate, systems' LateUpdate
 //   7. systems' EndOfFrame (end-of-frame routines), then deferred destruction
 // Drawing happens outside Step (the application draws after the last Step of a loop turn).
+//
+// The frame lists hold only components that woke (their object was once active), each list
+// only those whose type overrides that call, all in creation order: a frame costs what is
+// active, never what is cached (template prototypes never wake) or merely loaded.
 #pragma once
 #include <functional>
 #include <memory>
@@ -71,13 +75,21 @@ class World {
   // Runs Awake/OnEnable on a tree built under construction (when it is active).
   void Wake(GameObject* g);
 
+  // How many components each frame list holds (tests and benchmarks).
+  struct FrameListSizes {
+    size_t awake = 0, starting = 0, fixedUpdate = 0, update = 0, lateUpdate = 0;
+    size_t total() const { return awake + starting + fixedUpdate + update + lateUpdate; }
+  };
+  FrameListSizes frameListSizes();
+
   // Internal: used by GameObject/Component.
   void RegisterComponent(Component* c);
+  // c has just been marked awake: it joins the frame lists.
+  void ComponentWoke(Component* c);
   void AddRoot(GameObject* g);
   void RemoveRoot(GameObject* g);
   void ScheduleDestroy(Object* obj, float delay);
   void NotifyDeactivated(GameObject* g);
-  size_t componentCount() const { return components_.size(); }
 
  private:
   World() = default;
@@ -85,9 +97,26 @@ class World {
   void DestroyComponentNow(Component* c);
   void FreeObject(GameObject* g);
 
+  // A component on a frame list; a freed one reads as dead and is dropped later.
+  struct Entry {
+    uint64_t seq;
+    Component* c;
+    uint32_t slot, gen;
+    Component* live() const { return Object::IsAlive(slot, gen) ? c : nullptr; }
+  };
+  void JoinWoken();      // moves the components that woke since into the lists
+  void DropFreed();      // removes dead entries (not while a list is being walked)
+  void RunStarts();
+  template <class F> void Walk(std::vector<Entry>& list, F&& call);
+
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // every live component, in creation order
-  bool componentsDirty_ = false;        // some entries are null
+  uint64_t nextSeq_ = 1;
+  std::vector<Entry> awake_;     // every woken component (pause, quit)
+  std::vector<Entry> starting_;  // woken, not started yet (in waking order until sorted)
+  std::vector<Entry> fixed_, update_, late_;
+  std::vector<Entry> woken_;     // woke since the lists were last joined
+  bool freed_ = false;           // some entries may be dead
+  int walking_ = 0;
   std::vector<System*> systems_;
   std::vector<Object*> pendingDestroy_;
   struct Delayed { uint32_t slot, gen; Object* obj; float remaining; };

@@ -16,6 +16,8 @@ void Level_OpenHouseDoor_2::OnFrame() {
       key->SetPosition(tfCheckLock->position());
       dragUI1->SetActiveDrag(false);
       isDone1 = true;
+      // The door opens (the level's solved picture) and the man stands the right way up again.
+      if (player) tv::Tweens::RotateZ(player.get(), 0.f, kStandUpSeconds)->SetEase(tv::Ease::OutQuad);
       RightAnswer();
     }
   }

@@ -14,6 +14,7 @@ class Level_OpenHouseDoor_2 : public BaseLevel {
   static constexpr float kKeyDropY = 1.f;        // world y the key falls to
   static constexpr float kKeyDropSeconds = 1.f;
   static constexpr float kLockDistance = 0.2f;   // world units
+  static constexpr float kStandUpSeconds = 0.4f;
 
   tv::Ref<DragUI> dragUI1;            // the key; its image takes no touches at first
   tv::Ref<tv::Transform> tfCheckLock;

@@ -30,6 +30,11 @@ void Level_ClickButton10Times::CheckAnswer() {
 
 void Level_ClickButton10Times::RightAnswer() {
   *isEnd = true;
+  // The solved picture owns up: the counter shows the ten real taps, in green.
+  if (tv::Text* t = theText.get()) {
+    tap::Show(t, "x" + std::to_string(*countCLick));
+    t->color = kSolvedColor;
+  }
   BaseLevel::RightAnswer();
 }
 

@@ -9,6 +9,7 @@
 class Level_ClickButton10Times : public BaseLevel {
  public:
   static constexpr int kTaps = 10;
+  static constexpr tv::Color kSolvedColor{0.26f, 0.63f, 0.28f, 1};
 
   tv::Ref<tv::Button> theButton;
   tv::Ref<tv::Text> theText;

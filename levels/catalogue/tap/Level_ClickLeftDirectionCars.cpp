@@ -121,6 +121,9 @@ void Level_ClickLeftDirectionCars::OnclickCar(Level_ClickLeftDirectionCars_Car* 
   if (*timeCurrent <= 0) {
     ShowRemaining(0);
     *isStart = false;
+    // The solved picture: the traffic stands still where it is.
+    for (auto& car : pooledObjects)
+      if (car) tv::Tweens::Kill(car->transform());
     RightAnswer();
   }
 }

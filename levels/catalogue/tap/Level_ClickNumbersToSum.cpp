@@ -28,6 +28,7 @@ void Level_ClickNumbersToSum::ResetCounts() {
   *countClick = 0;
   *resultClick = 0;
   counts->fill(0);
+  tapped->clear();
   for (int i = 0; i < static_cast<int>(kValues.size()); ++i)
     if (tv::Button* b = ButtonOf(i))
       if (auto* t = b->gameObject()->GetComponentInChildren<tv::Text>(true)) t->SetText("");
@@ -42,10 +43,12 @@ void Level_ClickNumbersToSum::OnClickNumber(int value) {
   ++*countClick;
   *resultClick += value;
   ++(*counts)[index];
+  tapped->push_back(value);
   if (tv::Button* b = ButtonOf(index))
     tap::Show(b->gameObject()->GetComponentInChildren<tv::Text>(true), "x" + std::to_string((*counts)[index]));
   if (*countClick < kTaps) return;
   if (*resultClick == *resultAnswer) {
+    ShowSum();
     RightAnswer();
   } else {
     WrongAnswer();
@@ -53,6 +56,16 @@ void Level_ClickNumbersToSum::OnClickNumber(int value) {
   }
 }
 
+// "2 + 2 + 6 = 10", in the order tapped (sums read left to right in Persian too).
+void Level_ClickNumbersToSum::ShowSum() {
+  tv::Text* t = sumTxt.get();
+  if (!t) return;
+  std::string sum;
+  for (int v : *tapped) sum += (sum.empty() ? "" : " + ") + std::to_string(v);
+  tap::Show(t, sum + " = " + std::to_string(*resultClick));
+  t->gameObject()->SetActive(true);
+}
+
 TOLVARY_COMPONENT(Level_ClickNumbersToSum, BaseLevel,
-    TV_FIELDS(num2, num7, num8, num6, num3)
+    TV_FIELDS(num2, num7, num8, num6, num3, sumTxt)
     TV_METHODS(OnClickNumber));

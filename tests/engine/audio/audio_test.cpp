@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <future>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 
 using namespace tv;
@@ -239,6 +241,32 @@ TEST_F(AudioTest, AGeneratedClipPlaysOnceItsSamplesAreMade) {
     EXPECT_FALSE(a.IsWaitingForClip());
     EXPECT_FALSE(b.IsPlaying());
     Audio::SetBackgroundGeneration(false);
+}
+
+TEST_F(AudioTest, BuiltInSoundsMadeOnTheWorkerAreTheSameAsMadeInline) {
+    AudioClip::ClearCache();
+    Audio::SetBackgroundGeneration(true);
+    AudioClip::PrepareBuiltIns();
+    std::vector<AudioClipPtr> first;
+    for (const std::string& name : AudioClip::BuiltInNames()) first.push_back(AudioClip::Load(name));
+    AudioClip::PrepareBuiltIns();  // a second call makes nothing again
+    for (size_t i = 0; i < first.size(); ++i) {
+        const std::string& name = AudioClip::BuiltInNames()[i];
+        ASSERT_TRUE(first[i]) << name;
+        EXPECT_EQ(AudioClip::Load(name), first[i]) << name << " is made once";
+        std::vector<float> inline_;
+        ASSERT_TRUE(Synth::Make(name, inline_));
+        const std::vector<float>& made = first[i]->samples();  // waits for the worker
+        ASSERT_EQ(made.size(), inline_.size()) << name;
+        EXPECT_EQ(std::memcmp(made.data(), inline_.data(), made.size() * sizeof(float)), 0) << name;
+    }
+    // Played before it is made, a sound waits for its samples rather than staying silent.
+    AudioClip::ClearCache();
+    AudioClip::PrepareBuiltIns();
+    AudioClipPtr win = AudioClip::Load("win");
+    EXPECT_TRUE(win->ChunkFor(1.0f));
+    Audio::SetBackgroundGeneration(false);
+    AudioClip::ClearCache();
 }
 
 TEST_F(AudioTest, WithoutADeviceEverythingIsSilentAndSafe) {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/core/Template.h"
-#include "tests/core/TempDir.h"
+#include "tests/core/ContentDir.h"
 
 using namespace tv;
 
@@ -27,21 +27,7 @@ class PartProbe : public Component {
 
 class TemplateParts : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = ContentRoot();
-    SetContentRoot(dir_.path());
-    Templates::ClearCache();
-  }
-  void TearDown() override {
-    Templates::ClearCache();
-    World::Get().Clear();
-    SetContentRoot(old_);
-  }
-  void Write(const std::string& path, const std::string& json) {
-    std::filesystem::path p = dir_.File(path + ".json");
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p) << json;
-  }
+  void Write(const std::string& path, const std::string& json) { content_.Write(path, json); }
   GameObject* Load(const std::string& path, std::vector<std::string>* errors) {
     return Templates::Prototype(path, errors);
   }
@@ -55,8 +41,7 @@ class TemplateParts : public ::testing::Test {
     return false;
   }
 
-  TempDir dir_;
-  std::string old_;
+  ContentDir content_;
 };
 
 // A button: a probe on the root whose event presses the root itself, and a label inside.
@@ -222,8 +207,8 @@ TEST_F(TemplateParts, TemplatePathsStayInsideTheContentFolder) {
     EXPECT_TRUE(IsContentTemplatePath(path)) << path;
 
   // A file beside the content folder is not reached, neither placed nor loaded at the top.
-  std::filesystem::create_directories(dir_.File("content"));
-  SetContentRoot(dir_.File("content"));
+  std::filesystem::create_directories(content_.File("content"));
+  SetContentRoot(content_.File("content"));
   Write("secret", R"({"name": "Secret"})");  // lands beside content/
   Write("content/Levels/Escape", R"({"name": "L", "children": [{"template": "../secret"}]})");
   std::vector<std::string> errors;
