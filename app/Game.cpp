@@ -22,7 +22,8 @@
 #include "core/Startup.h"
 #include "core/StringHelper.h"
 #include "engine/platform/Clock.h"
-#include "devtools/Boot.h"
+#include "boot/Boot.h"
+#include "devtools/CheatEngine.h"
 #include "devtools/Monkey.h"
 #include "services/AdNetwork.h"
 #include "devtools/Overlay.h"
@@ -51,7 +52,8 @@ namespace {
 const tv::Color kBackground{0.96f, 0.94f, 0.90f, 1};
 
 void InstallEngine(const Options& o) {
-  InstallGame(o.headless, o.dev);
+  InstallGame(o.headless);
+  if (o.dev) CheatEngine::Create();  // the developer shortcuts
   if (!o.ads.empty()) SetAdSimulation(o.ads);  // the command line wins over TOLVARY_ADS
 }
 
@@ -165,7 +167,7 @@ namespace {
 // Plays one script in a child process with its own fresh save folder; its event stream
 // (stdout) goes to *events. False when the script fails; *why then holds its message.
 bool PlayInChild(const std::string& self, const fs::path& script, bool restartFirst, std::string* events,
-                 std::string* why) {
+                 std::string* why, const std::vector<const char*>& extra = {}) {
   std::error_code ec;
   std::string tmpl = (fs::temp_directory_path(ec) / "tolvary-play-XXXXXX").string();
   char* dir = mkdtemp(tmpl.data());
@@ -176,6 +178,7 @@ bool PlayInChild(const std::string& self, const fs::path& script, bool restartFi
   std::vector<const char*> args = {self.c_str(), "--headless", "--script", file.c_str(), "--data-dir", data.c_str(),
                                    "--content", content.c_str()};
   if (restartFirst) args.push_back("--restart-first");
+  args.insert(args.end(), extra.begin(), extra.end());
   args.push_back(nullptr);
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
@@ -203,14 +206,60 @@ bool PlayInChild(const std::string& self, const fs::path& script, bool restartFi
 
 // Plays one solution three times: twice as written (the event streams must be identical)
 // and once after the reset button was tapped as the level started. Empty when it holds.
-std::string CheckOneSolution(const std::string& self, const fs::path& script) {
+// With `resetOnly` only the run after the reset button is made (the sanitizer build, where
+// each play costs several times more and the one-process run plays every solution as
+// written; the optimised build keeps all three).
+std::string CheckOneSolution(const std::string& self, const fs::path& script, bool resetOnly) {
   std::string first, second, restarted, why;
-  if (!PlayInChild(self, script, false, &first, &why)) return why;
-  if (!PlayInChild(self, script, false, &second, &why)) return "second run: " + why;
-  std::string diff = playscript::FirstDifference(first, second);
-  if (!diff.empty()) return diff;
+  if (!resetOnly) {
+    if (!PlayInChild(self, script, false, &first, &why)) return why;
+    if (!PlayInChild(self, script, false, &second, &why)) return "second run: " + why;
+    std::string diff = playscript::FirstDifference(first, second);
+    if (!diff.empty()) return diff;
+  }
   if (!PlayInChild(self, script, true, &restarted, &why)) return "after the reset button: " + why;
   return "";
+}
+
+// Plays every script one after another in this process, as a player goes from level to
+// level (popups closed in between), then plays each one that failed alone in a child process
+// with a fresh save: one that passes there failed because of what the levels before it left
+// behind. Adds each failure to *problems; returns the number that passed.
+int CheckInOneProcess(const std::string& self, const std::vector<fs::path>& scripts,
+                      std::vector<std::string>* problems) {
+  tv::Log::SetConsole(std::getenv("TOLVARY_SCRIPT_LOG") != nullptr);
+  InstallGame(true);
+  // No interstitial video between the levels (it would take the next solution's taps); each
+  // failure is played alone with no video either.
+  SetAdSimulation("nofill");
+  GameRoots roots = StartHeadlessGame();
+  quality::KeepSaveAsBooted();
+  playscript::Game game = quality::ScriptGame(roots.controller);
+  std::vector<std::pair<fs::path, std::string>> failed;
+  int passed = 0;
+  for (const fs::path& p : scripts) {
+    quality::BetweenSolutions();
+    bool ok = false;
+    std::string text = ReadFile(p.string(), &ok), error;
+    playscript::Script script;
+    if (!ok || !playscript::Parse(text, &script, &error)) {
+      failed.push_back({p, ok ? error : "cannot be read"});
+      continue;
+    }
+    playscript::Result res = playscript::Run(script, game, nullptr);
+    if (res.ok) ++passed;
+    else failed.push_back({p, res.failure});
+  }
+  ShutdownGame();
+  tv::Log::SetConsole(true);
+  for (auto& [p, why] : failed) {
+    std::string events, alone;
+    if (PlayInChild(self, p, false, &events, &alone, {"--ads", "nofill"}))
+      problems->push_back(p.stem().string() + ": fails after the levels before it, passes alone: " + why);
+    else
+      problems->push_back(p.stem().string() + ": " + alone);
+  }
+  return passed;
 }
 
 }  // namespace
@@ -221,7 +270,7 @@ int CheckSolutions(const Options& o) {
   std::vector<std::string> problems;
   std::error_code ec;
   bool oneFile = fs::is_regular_file(o.checkSolutions, ec);
-  if (!oneFile) {
+  if (!oneFile && !o.oneProcess) {  // (the one-process run leaves the coverage to the usual one)
     DataLevels registry;
     std::vector<std::string> regErrors;
     if (!LoadRegistry(&registry, &regErrors)) {
@@ -244,9 +293,15 @@ int CheckSolutions(const Options& o) {
       if (entry.path().extension() == ".play") scripts.push_back(entry.path());
   std::sort(scripts.begin(), scripts.end());
   std::string self = fs::read_symlink("/proc/self/exe", ec).string();
+  if (o.oneProcess) {
+    int passed = CheckInOneProcess(self, scripts, &problems);
+    for (auto& pr : problems) std::fprintf(stderr, "%s\n", pr.c_str());
+    std::printf("level solutions in one process: %d passed, %zu failed\n", passed, problems.size());
+    return problems.empty() ? 0 : 1;
+  }
   int passed = 0;
   for (const fs::path& p : scripts) {
-    std::string why = CheckOneSolution(self, p);
+    std::string why = CheckOneSolution(self, p, o.resetOnly);
     if (why.empty()) ++passed;
     else problems.push_back(p.stem().string() + ": " + why);
   }

@@ -30,6 +30,11 @@ const char* HelpText() {
          "                         the reset button. DIR may be one .play file\n"
          "  --coverage-only        with --check-solutions DIR: only name the registry levels\n"
          "                         without a solution\n"
+         "  --reset-only           with --check-solutions: play each solution only after the\n"
+         "                         reset button (with --one-process run apart for the rest)\n"
+         "  --one-process          with --check-solutions: play them one after another in one\n"
+         "                         process; a solution that fails there is played alone, and\n"
+         "                         one that passes alone is named as failing after the others\n"
          "  --restart-first        with --script: tap the reset button as the level starts\n"
          "  --validate             check the content (with --content DIR: that folder): every\n"
          "                         template, sprite, sound, font, text key, level text and text\n"
@@ -84,6 +89,8 @@ Options ParseOptions(int argc, char** argv) {
     else if (!std::strcmp(a, "--check-solutions")) { if ((v = need(i, a))) { o.checkSolutions = v; o.headless = true; } }
     else if (!std::strcmp(a, "--coverage-only")) o.coverageOnly = true;
     else if (!std::strcmp(a, "--restart-first")) o.restartFirst = true;
+    else if (!std::strcmp(a, "--reset-only")) o.resetOnly = true;
+    else if (!std::strcmp(a, "--one-process")) o.oneProcess = true;
     else if (!std::strcmp(a, "--ads")) {
       if ((v = need(i, a))) {
         o.ads = v;

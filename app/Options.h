@@ -19,6 +19,8 @@ struct Options {
   std::string script;
   std::string checkSolutions;  // a folder of .play files, or one
   bool coverageOnly = false;   // --check-solutions: only that every registry level has a solution
+  bool resetOnly = false;      // --check-solutions: only the run after the reset button (the slow builds)
+  bool oneProcess = false;     // --check-solutions: all in this process, one after another
   bool restartFirst = false;   // --script: tap the reset button right after the level starts
   std::string lang;
   std::string ads;  // ok | nofill | offline: how the stand-in advert network behaves

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   // language, progress and hints) would make one run differ from the next, and the
   // script's moves would land in it.
   std::string scratchDir;
-  if (!o.script.empty() && o.dataDir.empty()) {
+  if ((!o.script.empty() || (!o.checkSolutions.empty() && o.oneProcess)) && o.dataDir.empty()) {
     std::error_code ec;
     std::string tmpl = (std::filesystem::temp_directory_path(ec) / "tolvary-script-XXXXXX").string();
     if (mkdtemp(tmpl.data())) dataDir = scratchDir = tmpl;

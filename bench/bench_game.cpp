@@ -2,8 +2,12 @@
 //  - cold start of the real `tolvary` to its first interactive level frame, headless and in a
 //    window, each run next to a bare SDL program that only opens a window, creates a renderer
 //    and presents one frame (the ratio of the medians is the figure);
-//  - level switch (destroy + instantiate + first frame, drawn) for every level;
-//  - logic time per frame for every level while its solution plays;
+//  - level switch (destroy + instantiate + first frame, drawn): a first visit of every level
+//    in player order from a fresh start (N to N+1, nothing of N+1 parsed or rasterised yet),
+//    and repeat visits, reported apart;
+//  - logic time per frame for every level while its solution plays, the worst level judged;
+//  - every solution played one after another in this process: one that fails here but
+//    passes alone (in a process of its own) fails the bench, since some state leaked into it;
 //  - a full frame (step + draw) in the software renderer at 540x960;
 //  - peak resident memory over one playthrough of every level, and its growth over ten.
 // The window case needs a display: without DISPLAY it starts its own Xvfb when there is one.
@@ -30,7 +34,7 @@
 #include "core/StringHelper.h"
 #include "core/GameController.h"
 #include "core/Startup.h"
-#include "devtools/Boot.h"
+#include "boot/Boot.h"
 #include "devtools/Monkey.h"
 #include "devtools/PlayScript.h"
 #include "engine/core/Log.h"
@@ -282,32 +286,58 @@ struct Level {
   bool hasScript = false;
 };
 
-// Between two levels: no popup left open, and the lucky chest kept away as the solution
-// runner keeps it (as if one had just been claimed).
+// Between two levels: no popup left open, the save as a fresh start finds it and the lucky
+// chest kept away, as for a solution played alone, and no video to be had again (a solution
+// that turned the stand-in adverts on would leave a video over the levels measured next).
 void BetweenLevels() {
-  quality::ClosePopups();
-  DataManager::SetTextDate(StringHelper::LAST_TIME_CLAIMED_LUCKY_REWARD, tv::Clock::Now(), true);
+  SetAdSimulation("nofill");
+  quality::BetweenSolutions();
 }
 
 // One playthrough: every level's solution (a level without one gets two seconds of frames).
-// Returns the first failure ("" when every solution passed).
-std::string Playthrough(GameController* gc, std::vector<Level>& levels, FrameClock& clock,
-                        std::vector<std::vector<double>>* logic) {
-  std::string failure;
+// Returns the levels whose solution failed, with the failure (empty when every one passed).
+std::vector<std::pair<size_t, std::string>> Playthrough(GameController* gc, std::vector<Level>& levels,
+                                                        FrameClock& clock, std::vector<std::vector<double>>* logic) {
+  std::vector<std::pair<size_t, std::string>> failures;
   playscript::Game game = quality::ScriptGame(gc);
   for (size_t i = 0; i < levels.size(); ++i) {
     BetweenLevels();
     clock.samples = logic ? &(*logic)[i] : nullptr;
     if (levels[i].hasScript) {
       playscript::Result r = playscript::Run(levels[i].script, game, nullptr);
-      if (!r.ok && failure.empty()) failure = levels[i].info.templateName + ": " + r.failure;
+      if (!r.ok) failures.push_back({i, r.failure});
     } else {
       game.startLevel(levels[i].info.id);
       tv::World::Get().Advance(120);
     }
     clock.samples = nullptr;
   }
-  return failure;
+  return failures;
+}
+
+// Plays one solution alone, in a process of its own with a fresh save (as --check-solutions
+// does): true when it passes.
+bool PassesAlone(const std::string& script) {
+  std::vector<std::string> args = {TOLVARY_BENCH_GAME, "--headless", "--script", script, "--ads", "nofill"};
+  std::vector<std::string> env = Environment({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+  std::vector<char*> argv = CStrings(args), envp = CStrings(env);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&fa);
+  int status = 0;
+  if (rc != 0 || waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Switch to a level and run and draw its first frame.
+void SwitchTo(GameController* gc, int id) {
+  gc->StartLevel(id);
+  tv::World::Get().Step(tv::Time::kFrameStep);
+  FrameClock::Draw();
 }
 
 // The three graphics of the current scene that take longest to draw, with their microseconds
@@ -359,6 +389,7 @@ BENCHMARK_CASE("game: levels") {
     ctx.ReportValue("game: levels", 0, "ms", 0, true, "renderer init failed");
     return;
   }
+  quality::KeepSaveAsBooted();
   std::vector<Level> levels;
   for (const quality::LevelScript& ls : quality::RegistryScripts(TOLVARY_BENCH_SCRIPTS)) {
     Level l{ls, {}, false};
@@ -369,13 +400,36 @@ BENCHMARK_CASE("game: levels") {
   int highest = 1;
   for (auto& l : levels) highest = std::max(highest, l.info.id);
   {
+    // First visits, before anything else: from the level the game started on, each level of
+    // the registry in player order (level number), nothing of it parsed or rasterised yet.
+    std::vector<const Level*> order;
+    for (auto& l : levels) order.push_back(&l);
+    std::stable_sort(order.begin(), order.end(), [](const Level* a, const Level* b) { return a->info.id < b->info.id; });
+    DataManager::SetLevelUnlocked(highest);
+    std::vector<double> first;
+    double worstFirst = -1;
+    std::string worstFirstLevel;
+    for (const Level* l : order) {
+      if (l->info.id == DataManager::CurrentLevel() && first.empty()) continue;  // the one the game started on
+      auto t = ctx.Sample(1, [&] { SwitchTo(gc, l->info.id); });
+      first.push_back(t[0]);
+      if (t[0] > worstFirst) { worstFirst = t[0]; worstFirstLevel = l->info.templateName; }
+    }
+    if (!first.empty()) {
+      char note[160];
+      std::snprintf(note, sizeof note, "N to N+1 from a fresh start, %zu levels; slowest %s, %.2f ms", first.size(),
+                    worstFirstLevel.c_str(), worstFirst / 1000);
+      ctx.Report("level switch: first visit, player order", first, 4000, note);
+    }
+  }
+  {
     FrameClock clock;
     // Memory: one playthrough drawn every 4th frame (the sprite and text caches fill as they
     // would), then more; the logic figures come from the first.
     std::vector<std::vector<double>> logic(levels.size());
     double rssBefore = StatusMB("VmRSS:");
     clock.drawEvery = ctx.shortRun ? 16 : 4;  // drawing dominates a short run (and CI's is sanitized)
-    std::string failure = Playthrough(gc, levels, clock, &logic);
+    std::vector<std::pair<size_t, std::string>> failures = Playthrough(gc, levels, clock, &logic);
     double peak = StatusMB("VmHWM:"), rssFirst = StatusMB("VmRSS:");
     int rounds = ctx.shortRun ? 2 : 10;
     std::string trail = std::to_string(static_cast<int>(rssFirst));
@@ -409,31 +463,49 @@ BENCHMARK_CASE("game: levels") {
     if (!all.empty())
       ctx.Report("logic per frame: every level", all, 1000,
                  "worst " + levels[worst].info.templateName + (missing ? ", " + std::to_string(missing) + " without a solution" : ""));
+    if (!all.empty()) {
+      char note[120];
+      std::snprintf(note, sizeof note, "the level with the highest p99 (%zu levels with a solution)", levels.size() - missing);
+      ctx.Report("logic per frame: worst level, " + levels[worst].info.templateName, logic[worst], 1000, note);
+    }
     ctx.ReportValue("memory: peak RSS, one playthrough", peak, "MB", 120, true,
-                    std::to_string(levels.size()) + " levels, " + std::to_string(static_cast<int>(rssBefore)) +
-                        " MB before" + (failure.empty() ? "" : "; a solution failed: " + failure.substr(0, 60)));
+                    std::to_string(levels.size()) + " levels, " + std::to_string(static_cast<int>(rssBefore)) + " MB before");
+    // The solutions in one process: each failure here is played again alone. One that passes
+    // alone failed because of what the levels before it left behind.
+    int leaked = 0, alsoAlone = 0;
+    std::string named;
+    for (auto& [i, why] : failures) {
+      bool alone = PassesAlone(levels[i].info.script);
+      if (alone) ++leaked;
+      else ++alsoAlone;
+      std::fprintf(stderr, "one process: %s failed%s: %s\n", levels[i].info.templateName.c_str(),
+                   alone ? " after the levels before it (passes alone)" : " (alone too)", why.c_str());
+      if (named.size() < 120) named += (named.empty() ? "" : ", ") + levels[i].info.templateName;
+    }
+    int scripted = 0;
+    for (auto& l : levels) scripted += l.hasScript ? 1 : 0;
+    ctx.ReportValue("solutions in one process: fail here, pass alone", leaked, "", 0, true,
+                    std::to_string(scripted) + " solutions" +
+                        (alsoAlone ? ", " + std::to_string(alsoAlone) + " failing alone too" : "") +
+                        (named.empty() ? "" : "; " + named));
+    if (leaked) ctx.Fail(std::to_string(leaked) + " solutions fail after the levels before them but pass alone");
     ctx.ReportValue("memory: RSS growth, playthrough 1 to " + std::to_string(rounds), rssLast - rssFirst, "MB", 1, true,
                     "MB after each: " + trail);
   }
 
-  // Level switch: destroy the current level, instantiate the next, run and draw its first
-  // frame. One switch to each level first parses its template and rasterises its sprites.
+  // Repeat visits: destroy the current level, instantiate a level seen before, run and draw
+  // its first frame.
   BetweenLevels();  // the levels alone, without what the playthroughs left open
-  std::vector<double> cold, allSwitch, fullFrame;
+  std::vector<double> allSwitch, fullFrame;
+  double worstRepeat = -1;
+  std::string worstRepeatLevel;
   double slowestFrame = -1;
   std::string slowestLevel, slowestCost;
   int iterations = ctx.shortRun ? 3 : 40;
   for (auto& l : levels) {
     DataManager::SetLevelUnlocked(highest);
-    auto doSwitch = [&] {
-      gc->StartLevel(l.info.id);
-      tv::World::Get().Step(tv::Time::kFrameStep);
-      FrameClock::Draw();
-    };
-    tv::Templates::ClearCache();
-    auto c = ctx.Sample(1, doSwitch);
-    cold.insert(cold.end(), c.begin(), c.end());
-    auto s = ctx.Sample(iterations, doSwitch);
+    auto s = ctx.Sample(iterations, [&] { SwitchTo(gc, l.info.id); });
+    if (double p = bench::Percentile(s, 0.99); p > worstRepeat) { worstRepeat = p; worstRepeatLevel = l.info.templateName; }
     if (std::getenv("TOLVARY_BENCH_DETAIL")) {  // the parts of a switch, best of five
       double part[5] = {1e18, 1e18, 1e18, 1e18, 1e18};
       for (int i = 0; i < 5; ++i) {
@@ -455,7 +527,7 @@ BENCHMARK_CASE("game: levels") {
       std::fprintf(stderr, "%s: switch parts (us): start %.0f, step %.0f, clear %.0f, draw %.0f, end %.0f\n",
                    l.info.templateName.c_str(), part[0], part[1], part[2], part[3], part[4]);
     }
-    ctx.Report("level switch: " + l.info.templateName, s, 4000, "destroy + instantiate + first frame");
+    ctx.Report("level switch: repeat visit, " + l.info.templateName, s, 4000, "destroy + instantiate + first frame");
     allSwitch.insert(allSwitch.end(), s.begin(), s.end());
     // A full frame of the level at rest: step + draw in the software renderer.
     auto f = ctx.Sample(ctx.shortRun ? 5 : 120, [] {
@@ -478,8 +550,10 @@ BENCHMARK_CASE("game: levels") {
     if (p99 > slowestFrame) { slowestFrame = p99; slowestLevel = l.info.templateName; slowestCost = CostliestGraphics(); }
   }
   if (!levels.empty()) {
-    ctx.Report("level switch: every level", allSwitch, 4000, "");
-    ctx.Report("level switch: first time (template parsed)", cold, 0, "every level");
+    char note[160];
+    std::snprintf(note, sizeof note, "every level, %d each; worst p99 %s, %.2f ms", iterations,
+                  worstRepeatLevel.c_str(), worstRepeat / 1000);
+    ctx.Report("level switch: repeat visit, every level", allSwitch, 4000, note);
     ctx.Report("full frame, software 540x960: every level", fullFrame, 8000,
                "step + draw, at rest; slowest " + slowestLevel + ": " + slowestCost);
   }

@@ -33,12 +33,23 @@ std::string Key(int i) { return "LEVEL_PASSED_" + std::to_string(i % 200); }
 
 }  // namespace
 
+// The game's flushed write commits to the write-ahead log without syncing it
+// (synchronous=NORMAL): it survives the game being killed, not a power cut. The same write
+// synced at every commit (FULL) is measured beside it, in the same folder's file system.
 BENCHMARK_CASE("store: flushed write") {
   ScratchStore s;
   tv::PrefStore& store = tv::PrefStore::Instance();
   int i = 0;
   auto samples = ctx.Sample(ctx.Iterations(5000), [&] { store.SetInt(Key(i), i, true); ++i; });
-  ctx.Report("store: flushed write", samples, 500, "WAL, synchronous=NORMAL");
+  ctx.Report("store: flushed write", samples, 500,
+             "WAL, synchronous=NORMAL: committed, not synced (a kill loses nothing, a power cut the last ones)");
+  if (!store.SetSyncEveryCommit(true)) {
+    ctx.ReportValue("store: flushed write, synced (FULL)", 0, "us", 0, true, "skipped: no file open");
+    return;
+  }
+  auto synced = ctx.Sample(ctx.Iterations(500), [&] { store.SetInt(Key(i), i, true); ++i; });
+  ctx.Report("store: flushed write, synced (FULL)", synced, 0,
+             "WAL, synchronous=FULL: on the disk at return; " + s.dir.substr(0, s.dir.rfind('/')));
 }
 
 BENCHMARK_CASE("store: unflushed write") {

@@ -7,7 +7,7 @@
 
 #include "core/GameController.h"
 #include "core/Startup.h"
-#include "devtools/Boot.h"
+#include "boot/Boot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"

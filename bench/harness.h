@@ -21,6 +21,9 @@ struct Context {
   // Adds a row for a single figure (memory, ratio...).
   void ReportValue(const std::string& name, double value, const std::string& unit, double target,
                    bool lowerIsBetter = true, const std::string& note = "") const;
+  // A fault the figures cannot show (a solution that fails only after other levels): printed
+  // under the table, and the bench exits 1.
+  void Fail(const std::string& why) const;
 };
 
 using Fn = std::function<void(Context&)>;

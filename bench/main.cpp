@@ -3,7 +3,10 @@
 #include <cstring>
 #include <map>
 
+#include <cstdlib>
+
 #include "engine/core/Memory.h"
+#include "engine/core/Paths.h"
 #include "harness.h"
 
 namespace bench {
@@ -12,6 +15,7 @@ struct Entry { std::string name; Fn fn; };
 std::vector<Entry>& Entries() { static std::vector<Entry> e; return e; }
 struct Row { std::string name, median, p99, target, verdict, note; };
 std::vector<Row>& Rows() { static std::vector<Row> r; return r; }
+std::vector<std::string>& Failures() { static std::vector<std::string> f; return f; }
 std::string Fmt(double v, const char* unit) {
   char b[64];
   if (std::string(unit) == "us" && v >= 1000) std::snprintf(b, sizeof b, "%.2f ms", v / 1000);
@@ -57,6 +61,8 @@ void Context::ReportValue(const std::string& name, double value, const std::stri
                     met ? "met" : "NOT met", note});
 }
 
+void Context::Fail(const std::string& why) const { Failures().push_back(why); }
+
 }  // namespace bench
 
 int main(int argc, char** argv) {
@@ -66,7 +72,15 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--short")) ctx.shortRun = true;
     else if (!std::strcmp(argv[i], "--filter") && i + 1 < argc) filter = argv[++i];
-    else { std::printf("usage: tolvary_bench [--short] [--filter TEXT]\n"); return 2; }
+    else if (!std::strcmp(argv[i], "--content") && i + 1 < argc) {
+      // Another content folder (a grown copy from tools/synth_content.py): for this process
+      // and the game programs it starts.
+      setenv("TOLVARY_CONTENT", argv[++i], 1);
+      tv::SetContentRoot(argv[i]);
+    } else {
+      std::printf("usage: tolvary_bench [--short] [--filter TEXT] [--content DIR]\n");
+      return 2;
+    }
   }
   for (auto& e : bench::Entries())
     if (filter.empty() || e.name.find(filter) != std::string::npos) e.fn(ctx);
@@ -74,5 +88,6 @@ int main(int argc, char** argv) {
   for (auto& r : bench::Rows())
     std::printf("%-48s %12s %12s %18s %8s  %s\n", r.name.c_str(), r.median.c_str(), r.p99.c_str(),
                 r.target.c_str(), r.verdict.c_str(), r.note.c_str());
-  return 0;
+  for (auto& f : bench::Failures()) std::printf("FAILED: %s\n", f.c_str());
+  return bench::Failures().empty() ? 0 : 1;
 }

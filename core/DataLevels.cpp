@@ -161,10 +161,7 @@ bool GameConfig::LoadJson(const std::string& text, const std::string& source, st
   bool ok = true;
   GameConfig out;
   for (auto it = c.begin(); it != c.end(); ++it) {
-    if (it.key() == "hintStart") {
-      if (IsInt(it.value())) out.hintStart = it.value().get<int>();
-      else { errs.push_back(source + ": gameConfig.hintStart must be an integer"); ok = false; }
-    } else if (it.key() == "lsDailyRewardWood") {
+    if (it.key() == "lsDailyRewardWood") {
       bool good = it.value().is_array();
       if (good)
         for (const Json& v : it.value()) good = good && IsInt(v);

@@ -1,7 +1,7 @@
 // The level registry: which template each level number plays, read from content/levels.json.
 //
 //   { "levels": [ { "ID": 1, "PrefabName": "Level_Sample", "IDQuestion": 1 }, ... ],
-//     "gameConfig": { "hintStart": 2, "lsDailyRewardWood": [1, 1, 2, 1, 2, 2, 3] } }
+//     "gameConfig": { "lsDailyRewardWood": [1, 1, 2, 1, 2, 2, 3] } }
 //
 // IDs run 1 to the number of rows (in any order); PrefabName names a template under
 // "Levels/". The row is the one place a level's number and question id are written:
@@ -38,7 +38,6 @@ class DataLevels {
 
 // Editor-authored configuration of the game ("gameConfig" in the registry file).
 struct GameConfig {
-  int hintStart = 2;                     // not read: a new player's hints are the store's default
   std::vector<int> lsDailyRewardWood;    // hint amount of each day of the daily reward
 
   bool LoadJson(const std::string& text, const std::string& source, std::vector<std::string>* errors);

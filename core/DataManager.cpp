@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "core/GameHooks.h"
 #include "core/StringHelper.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
@@ -74,7 +75,7 @@ void DataManager::AddHint(int value) {
   const int64_t sum = int64_t{Hint()} + value;
   const int stored = static_cast<int>(std::clamp<int64_t>(sum, 0, kMaxHint));
   SetInt(StringHelper::HINT, stored, kFlush);
-  if (onHintChanged) onHintChanged();
+  if (GameHooks::Get().hintChanged) GameHooks::Get().hintChanged();
 }
 
 // ---- Tick dates ----

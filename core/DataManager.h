@@ -9,9 +9,6 @@
 
 class DataManager {
  public:
-  // Called after every AddHint (the game controller posts HINT_CHANGE from it).
-  static inline std::function<void()> onHintChanged;
-
   // Hints owned ("HINT", default 2, flushed).
   static constexpr int kMaxHint = 1000000;   // stored hints are read into 0..kMaxHint
   static constexpr int kMaxLevels = 100000;  // the level bound while the registry is not loaded
@@ -19,7 +16,7 @@ class DataManager {
   static void SetLevelCount(int count);
   static int LevelCount();
   static int Hint();
-  // Hint + value, stored as 0 when negative; flushed; then onHintChanged.
+  // Hint + value, stored as 0 when negative; flushed; then GameHooks::hintChanged.
   static void AddHint(int value);
 
   // Tick dates (flushed); a missing key stores 1970-01-01 00:00:00 UTC and returns it.

@@ -20,16 +20,16 @@ uint64_t NextHandlerKey() {
 std::string EventIDName(EventID id) {
   switch (id) {
     case EventID::NONE: return "NONE";
-    case EventID::START_GAME: return "START_GAME";
-    case EventID::COMPLETE_LEVEL: return "COMPLETE_LEVEL";
-    case EventID::START_LEVEL: return "START_LEVEL";
-    case EventID::CLAIM_DAILY_REWARD: return "CLAIM_DAILY_REWARD";
-    case EventID::EXIT_GAME: return "EXIT_GAME";
-    case EventID::CHANGE_LANGUAGE: return "CHANGE_LANGUAGE";
-    case EventID::HINT_CHANGE: return "HINT_CHANGE";
-    case EventID::GO_SETTING: return "GO_SETTING";
-    case EventID::GO_SELECT_LEVEL: return "GO_SELECT_LEVEL";
-    case EventID::METEORITE_COLLISION_EARTH: return "METEORITE_COLLISION_EARTH";
+    case EventID::START_GAME: return GameEvents::kStartGame;
+    case EventID::COMPLETE_LEVEL: return GameEvents::kCompleteLevel;
+    case EventID::START_LEVEL: return GameEvents::kStartLevel;
+    case EventID::CLAIM_DAILY_REWARD: return GameEvents::kClaimDailyReward;
+    case EventID::EXIT_GAME: return GameEvents::kExitGame;
+    case EventID::CHANGE_LANGUAGE: return GameEvents::kChangeLanguage;
+    case EventID::HINT_CHANGE: return GameEvents::kHintChange;
+    case EventID::GO_SETTING: return GameEvents::kGoSetting;
+    case EventID::GO_SELECT_LEVEL: return GameEvents::kGoSelectLevel;
+    case EventID::METEORITE_COLLISION_EARTH: return GameEvents::kMeteoriteCollisionEarth;
   }
   return std::to_string(static_cast<int>(id));
 }

@@ -19,6 +19,9 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/render/Draw.h"
+#include "engine/render/SpritePrefetch.h"
+#include "engine/ui/Text.h"
 #include "levels/framework/BaseLevel.h"
 
 namespace {
@@ -70,7 +73,7 @@ void GameController::Awake() {
     if (!d) d = gameObject()->AddComponent<DataContains>();
     dataContains.Reset(d);
   }
-  DataManager::onHintChanged = [] { Events::PostEvent(EventID::HINT_CHANGE); };
+  GameHooks::Get().hintChanged = [] { Events::PostEvent(EventID::HINT_CHANGE); };
 }
 
 void GameController::Start() {
@@ -93,7 +96,7 @@ void GameController::Start() {
   // 5.-8.
   InitControllers();
   SetNotify();
-  GameHooks::Call(H().loadLevelUI, "loadLevelUI");
+  H().loadLevelUI();
   StartGame();
 }
 
@@ -117,7 +120,7 @@ void GameController::OnApplicationQuit() {
   if (instance_.get() == this) tv::PrefStore::Instance().Save();
 }
 
-void GameController::InitControllers() { GameHooks::Call(H().setBG, "setBG", indexBG()); }
+void GameController::InitControllers() { H().setBG(indexBG()); }
 
 // ---- Flow -----------------------------------------------------------------
 
@@ -126,19 +129,21 @@ void GameController::StartGame() {
   else DataManager::SetFirstTimePlayGame(false);
   if (IsSpawnLevel) {
     StartLevel(DataManager::CurrentLevel());
+    // The next level's art, made while this one is played (after its first frames).
+    tv::Timers::After(this, 0.25f, [this] { PrefetchLevelArt(DataManager::CurrentLevel() + 1); });
   } else {
     currentLevel.Reset(tv::GameObject::FindObjectOfType<BaseLevel>());
     if (!currentLevel) tv::Log::Warning(Red("[GameController] no level object in the scene to adopt"));
   }
-  GameHooks::Call(H().updateUI, "updateUI");
+  H().updateUI();
 }
 
 void GameController::StartLevel(int _level) {
-  GameHooks::Call(H().logEvent, "logEvent", std::string("StartLevel"), std::string("Level"), _level);
+  H().logEvent(std::string("StartLevel"), std::string("Level"), _level);
   tv::Time::timeScale = 1;
   stateGame = StateGame::PLAYING;
-  GameHooks::Call(H().disableAllPanel, "disableAllPanel");
-  GameHooks::Call(H().disableHand, "disableHand");
+  H().disableAllPanel();
+  H().disableHand();
   if (DataManager::GetLevelUnlocked(_level)) {
     // A number outside the registry starts again at level 1.
     const int level = (_level < 1 || _level > Levels().Count()) ? 1 : _level;
@@ -148,7 +153,7 @@ void GameController::StartLevel(int _level) {
   } else {
     tv::Log::Info("[GameController] level " + std::to_string(_level) + " is locked");
   }
-  GameHooks::Call(H().initLuckyInLevel, "initLuckyInLevel");
+  H().initLuckyInLevel();
 }
 
 void GameController::NextLevel() {
@@ -199,33 +204,33 @@ void GameController::UseHint(int value, ReasonUseHint _reasonUseHint) {
   }
   BaseLevel* level = currentLevel.get();
   if (DataManager::Hint() - value < 0 || stateGame == StateGame::NONE || !level) {
-    GameHooks::Call(H().showMoreHintPanel, "showMoreHintPanel");
+    H().showMoreHintPanel();
     return;
   }
   tv::PrefStore::Grant grant;  // the hints spent and what they bought (a skip's unlock) commit together
   DataManager::AddHint(-value);
-  GameHooks::Call(H().saveHintLevel, "saveHintLevel", static_cast<int>(_reasonUseHint), value, level->ID);
+  H().saveHintLevel(static_cast<int>(_reasonUseHint), value, level->ID);
   if (_reasonUseHint == ReasonUseHint::SkipLevel) {
     NextLevel();
-    GameHooks::Call(H().logEvent, "logEvent", std::string("SkipLevel"), std::string("Level"),
+    H().logEvent(std::string("SkipLevel"), std::string("Level"),
                     DataManager::CurrentLevel());
   } else {
     level->UseHint();
-    GameHooks::Call(H().logEvent, "logEvent", std::string("UseHint"), std::string("Level"),
+    H().logEvent(std::string("UseHint"), std::string("Level"),
                     DataManager::CurrentLevel());
   }
-  GameHooks::Call(H().updateUI, "updateUI");
+  H().updateUI();
 }
 
 void GameController::AddHint(int value, Reason _reason) {
   tv::PrefStore::Grant grant;  // the hints and their analytics counter commit together
   DataManager::AddHint(value);
-  if (currentLevel) GameHooks::Call(H().saveAddHint, "saveAddHint", static_cast<int>(_reason), value);
-  GameHooks::Call(H().updateUI, "updateUI");
+  if (currentLevel) H().saveAddHint(static_cast<int>(_reason), value);
+  H().updateUI();
 }
 
-void GameController::ShowTutorial(tv::Transform* target) { GameHooks::Call(H().showHand, "showHand", target); }
-void GameController::ShowSuggestHint() { GameHooks::Call(H().suggestHint, "suggestHint"); }
+void GameController::ShowTutorial(tv::Transform* target) { H().showHand(target); }
+void GameController::ShowSuggestHint() { H().suggestHint(); }
 
 void GameController::PauseGame() {
   stateGame = StateGame::NONE;
@@ -236,8 +241,8 @@ void GameController::HackLevel() {
   tv::PrefStore::Instance().SetInt(StringHelper::HIGHEST_LEVEL_UNLOCKED, 150, false);
 }
 
-void GameController::GetDataUpdateVersion() { GameHooks::Call(H().getDataUpdateVersion, "getDataUpdateVersion"); }
-void GameController::ShowDailyReward() { GameHooks::Call(H().showDailyReward, "showDailyReward"); }
+void GameController::GetDataUpdateVersion() { H().getDataUpdateVersion(); }
+void GameController::ShowDailyReward() { H().showDailyReward(); }
 
 void GameController::DestroyCurrentLevel() {
   // Switched off at once, not only at the end of the frame: the level that replaces it in
@@ -291,11 +296,11 @@ void GameController::OnHandleStartLevel() {
   tv::Log::Info("OnHandleStartLevel");
   tv::Timers::Cancel(*CountTimePlay);
   timePlay = 0;
-  GameHooks::Call(H().setTimePlayUI, "setTimePlayUI", 0);  // the clock reads 0 in the player's digits at once
+  H().setTimePlayUI(0);  // the clock reads 0 in the player's digits at once
   auto tick = std::make_shared<int>(0);
   *CountTimePlay = tv::Timers::Every(this, 1.0f, [this, tick] {
     timePlay = static_cast<float>(*tick);
-    GameHooks::Call(H().setTimePlayUI, "setTimePlayUI", *tick);
+    H().setTimePlayUI(*tick);
     ++*tick;
   });
 }
@@ -305,15 +310,38 @@ void GameController::OnHandleCompleteLevel() {
   stateGame = StateGame::END_LEVEL;
   BaseLevel* level = currentLevel.get();
   const std::string tip = level ? Localize(StringHelper::TipsLevel(level->IDQuestion)) : std::string();
-  GameHooks::Call(H().showCongratulation, "showCongratulation", tip);
+  H().showCongratulation(tip);
   tv::Timers::Cancel(*CountTimePlay);
   *CountTimePlay = 0;
-  GameHooks::Call(H().disableHand, "disableHand");
-  if (level) GameHooks::Call(H().saveTimePlayLevel, "saveTimePlayLevel", level->ID, static_cast<int>(timePlay));
+  H().disableHand();
+  if (level) H().saveTimePlayLevel(level->ID, static_cast<int>(timePlay));
   // The frontier level is done: the next one is unlocked now, not only by the Next button, so
   // an app closed on the level-complete panel keeps it (and a replay adds nothing to the bar).
   if (level && level->ID >= DataManager::GetHighestLevelUnlocked() && level->ID < Levels().Count())
     DataManager::SetLevelUnlocked(level->ID + 1);
+  // While the panel is up, the level its button goes to is drawn ahead.
+  if (level) PrefetchLevelArt(level->ID < Levels().Count() ? level->ID + 1 : 1);
+}
+
+void GameController::PrefetchLevelArt(int levelId) {
+  const DataLevel* row = Levels().GetLevel(levelId);
+  if (!row || !tfLevelParent || !tv::DrawTarget()) return;  // headless without drawing: nothing to make
+  // Texts are made on this thread (the font stack is not shared with the worker), a few a
+  // frame: the level's own labels, and the question, which most levels show on the shared
+  // label under the top bar.
+  tv::SpritePrefetch::Instance().QueueTemplate(
+      std::string(PathPrefabs::LEVELS) + row->PrefabName, tfLevelParent.get(), [](tv::GameObject* copy) {
+        std::vector<tv::GameObject*> open{copy};
+        while (!open.empty()) {
+          tv::GameObject* g = open.back();
+          open.pop_back();
+          if (g->GetComponent<tv::Text>()) H().prepareLocalizedText(g, std::string(), std::vector<std::string>{});
+          for (tv::Transform* child : g->transform()->children())
+            if (child->gameObject()->activeSelf()) open.push_back(child->gameObject());
+        }
+      });
+  if (tv::GameObject* shared = H().sharedQuestionText ? H().sharedQuestionText() : nullptr)
+    H().prepareLocalizedText(shared, StringHelper::QuestionLevel(row->IDQuestion), std::vector<std::string>{});
 }
 
 // ---- Reminders --------------------------------------------------------------

@@ -93,6 +93,8 @@ class GameController : public tv::Component {
   void DestroyCurrentLevel();
   // Creates the level of registry row `levelId` under the level parent.
   BaseLevel* SpawnLevel(int levelId);
+  // Has the art of a level drawn ahead on a worker, so that switching to it finds it ready.
+  void PrefetchLevelArt(int levelId);
   void ScheduleReminders(int64_t delay1, int64_t delay2, int64_t delay3, int64_t repeat);
   std::string ReminderText();
 

@@ -1,6 +1,7 @@
 #include "core/GameHooks.h"
 
 #include "core/DataManager.h"
+#include "core/Startup.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 
@@ -46,6 +47,12 @@ GameHooks MakeDefaults() {
   h.saveHintLevel = [](int, int, int) {};
   h.saveAddHint = [](int, int) {};
   h.saveTimePlayLevel = [](int, int) {};
+  h.playArea = [] { return PlayAreaMarkers{}; };
+  h.homeRoot = []() -> tv::Transform* { return nullptr; };
+  h.menuOpen = [] { return false; };
+  h.levelArea = []() -> tv::Transform* { return nullptr; };
+  h.popupLayer = []() -> tv::Transform* { return nullptr; };
+  h.notifyMessage = [](const std::string& key) { Stub("notifyMessage " + key); };
   h.answerGiven = [](BaseLevel&, bool) {};
   return h;
 }
@@ -59,7 +66,12 @@ GameHooks& GameHooks::Get() {
 
 void GameHooks::Reset() { Get() = MakeDefaults(); }
 
-void GameHooks::LogMissing(const char* name) { Stub(std::string(name) + " (not connected)"); }
+void ResetGameForTests() {
+  GameHooks::Reset();
+  GameScenes::ResetForTests();
+}
+
+void hook_detail::LogMissing(const char* name) { Stub(std::string(name) + " (not connected)"); }
 
 std::string Localize(const std::string& key) {
   const auto& fn = GameHooks::Get().localize;

@@ -100,7 +100,7 @@ void Loading::Start() { tv::Routines::Start(this, Run()); }
 
 tv::Routine Loading::Run() {
   // Every start begins in Persian; the player switches in the language panel.
-  GameHooks::Call(GameHooks::Get().setLanguage, "setLanguage", startLanguage);
+  GameHooks::Get().setLanguage(startLanguage);
   co_await tv::WaitUntil([] {
     const auto& ready = GameHooks::Get().localizationReady;
     return !ready || ready();

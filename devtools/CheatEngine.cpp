@@ -79,7 +79,7 @@ void CheatEngine::CheckTaps() {
   const float fx = p.x / tv::Screen::width, fy = p.y / tv::Screen::height;
   const bool right = fx > 0.9f, left = fx < 0.1f, top = fy > 0.9f;
   if (!right && !left && !top) return;
-  const float now = tv::Time::time;
+  const double now = tv::Time::time;
   if (now - lastClickTime < DoubleClickTimeThreshold) {
     GameController* gc = GameController::Instance();
     if (right) {

@@ -25,7 +25,7 @@ class CheatEngine : public tv::Component {
   // Creates the (kept) developer object when there is none.
   static CheatEngine* Create();
 
-  float lastClickTime = kNoTap;
+  double lastClickTime = kNoTap;
 
   void AddKeys();
   void TestNotifs() {}

@@ -17,7 +17,7 @@
 #include "core/GameEvents.h"
 #include "core/GameHooks.h"
 #include "core/StringHelper.h"
-#include "devtools/Boot.h"
+#include "boot/Boot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -26,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Screen.h"
@@ -288,6 +289,36 @@ void ClosePopups() {
   tv::World::Get().Advance(2);
 }
 
+namespace {
+std::string g_saveAsBooted;  // a copy of the store's file as the game booted
+}
+
+void KeepSaveAsBooted() {
+  tv::PrefStore& store = tv::PrefStore::Instance();
+  const std::string file = store.Path();
+  if (file.empty()) return;
+  store.Close();  // commits, and folds the write-ahead log into the file
+  std::error_code ec;
+  fs::copy_file(file, file + ".as-booted", fs::copy_options::overwrite_existing, ec);
+  g_saveAsBooted = ec ? "" : file + ".as-booted";
+  store.Open(fs::path(file).parent_path().string());
+}
+
+void BetweenSolutions() {
+  ClosePopups();
+  tv::PrefStore& store = tv::PrefStore::Instance();
+  const std::string file = store.Path();
+  if (!g_saveAsBooted.empty() && !file.empty()) {
+    store.Close();
+    std::error_code ec;
+    fs::remove(file + "-wal", ec);
+    fs::remove(file + "-shm", ec);
+    fs::copy_file(g_saveAsBooted, file, fs::copy_options::overwrite_existing, ec);
+    store.Open(fs::path(file).parent_path().string());
+  }
+  DataManager::SetTextDate(StringHelper::LAST_TIME_CLAIMED_LUCKY_REWARD, tv::Clock::Now(), true);
+}
+
 playscript::Game ScriptGame(GameController* gc) {
   playscript::Game game;
   game.startLevel = [gc](int n) {
@@ -322,7 +353,7 @@ playscript::Game ScriptGame(GameController* gc) {
   };
   game.setAds = [](const std::string& mode) { SetAdSimulation(mode); };
   game.setLanguage = [](const std::string& lang) {
-    GameHooks::Call(GameHooks::Get().setLanguage, "setLanguage", lang);
+    GameHooks::Get().setLanguage(lang);
   };
   game.resetButton = []() -> tv::GameObject* {
     HomeScene* home = tv::GameObject::FindObjectOfType<HomeScene>(true);
@@ -353,7 +384,7 @@ void WatchLevelStarts() {
   if (g_watching) return;
   g_watching = true;
   GameEvents::AddListener([](const std::string& name, const nlohmann::json&) {
-    if (name != "START_LEVEL") return;
+    if (name != GameEvents::kStartLevel) return;
     GameController* gc = GameController::Instance();
     g_startedObject = gc && gc->currentLevel ? gc->currentLevel->instanceId() : 0;
   });
@@ -382,7 +413,7 @@ int RunMonkey(const MonkeyOptions& o) {
   std::map<uint64_t, int> levelOf;
   std::vector<std::string> faults;
   int listener = GameEvents::AddListener([&](const std::string& name, const nlohmann::json&) {
-    if (name != "COMPLETE_LEVEL") return;
+    if (name != GameEvents::kCompleteLevel) return;
     BaseLevel* level = gc->currentLevel.get();
     uint64_t id = level ? level->instanceId() : 0;
     levelOf[id] = level ? level->ID : 0;
@@ -496,13 +527,14 @@ int RunSoak(const SoakOptions& o) {
   // A right answer is followed by the level's passed flag and, at the frontier, by the next
   // level's unlock.
   int listener = GameEvents::AddListener([&](const std::string& name, const nlohmann::json& detail) {
-    if (name == "RIGHT" && detail.contains("level") && detail["level"].is_number_integer()) {
+    if (name == GameEvents::kRight && detail.contains("level") && detail["level"].is_number_integer()) {
       int id = detail["level"].get<int>();
       if (isTracked(id)) reporter.Will("passed " + std::to_string(id) + " 1");
       if (id >= DataManager::GetHighestLevelUnlocked() && id < gc->Levels().Count())
         reporter.Will("highest " + std::to_string(id + 1));
     }
-    if (name == "COMPLETE_LEVEL" || name == "HINT_CHANGE" || name == "START_LEVEL") reporter.Report();
+    if (name == GameEvents::kCompleteLevel || name == GameEvents::kHintChange || name == GameEvents::kStartLevel)
+      reporter.Report();
   });
 
   for (long round = 0;; ++round) {

@@ -57,6 +57,13 @@ playscript::Game ScriptGame(GameController* gc);
 // Closes every open popup (a level's congratulations, the day's reward...) and advances two
 // frames, as a player would before going on: a next solution's taps would land on them.
 void ClosePopups();
+// For a run of many solutions in one process: KeepSaveAsBooted, once the game has booted,
+// keeps a copy of the save as it is then; BetweenSolutions, before each next solution, closes
+// the popups, puts that copy back (the hints, the progress, the days as a fresh start has
+// them) and keeps the lucky chest away as for a solution played alone. What then differs from
+// playing it alone is the process's own state, not the player's save.
+void KeepSaveAsBooted();
+void BetweenSolutions();
 
 // The registry levels' templates in registry order, and the solution file of each that has
 // one in `scriptDir` ("" when none).

@@ -268,7 +268,7 @@ struct Runner {
       Frames(static_cast<int>(std::ceil(s * 60 - 1e-3)));
       return;
     }
-    float start = tv::Time::time;
+    double start = tv::Time::time;
     int guard = static_cast<int>(std::ceil(s * 60 / tv::Time::timeScale)) + 2;
     while (tv::Time::time - start < s - 1e-4f && guard-- > 0 && tv::Time::timeScale > 0) Frames(1);
   }
@@ -803,11 +803,10 @@ bool Parse(const std::string& text, Script* out, std::string* error) {
 
 Result Run(const Script& script, Game& game, const std::function<void(const std::string&)>& onEvent,
            const RunOptions& options) {
-  // A script plays in the game's language at start (Persian) unless it says otherwise, so it
-  // means the same after another script in the same process (the bench plays them all in one)...
-  bool saysLanguage = false;
-  for (const Line& l : script.lines) saysLanguage = saysLanguage || (!l.words.empty() && l.words[0] == "lang");
-  if (!saysLanguage && game.setLanguage) game.setLanguage("Persian");
+  // A script starts in the game's language at start (Persian) until a "lang" line says
+  // otherwise, so it means the same after another script in the same process (the bench
+  // plays them all in one), also when it changes the language later on...
+  if (game.setLanguage) game.setLanguage("Persian");
   // ... and with the phone as the game starts: in the hand, not tilted (a script before it may
   // have left it turned over).
   tv::InputInjector::SetPose(tv::PhonePose::InHand);
@@ -817,9 +816,12 @@ Result Run(const Script& script, Game& game, const std::function<void(const std:
   r.restartAfterStart = options.restartAfterStart;
   int id = GameEvents::AddListener([&r](const std::string& name, const nlohmann::json& detail) {
     ++r.counts[name];
-    if (name == "WRONG") ++r.wrong;
-    if (name == "RIGHT") r.right = true;
-    if (name == "COMPLETE_LEVEL") r.solved = true;
+    // A popup's events count under their own name too: `expect event POPUP_OPEN:RateBox`.
+    if (detail.is_object() && detail.contains("popup") && detail["popup"].is_string())
+      ++r.counts[name + ":" + detail["popup"].get<std::string>()];
+    if (name == GameEvents::kWrong) ++r.wrong;
+    if (name == GameEvents::kRight) r.right = true;
+    if (name == GameEvents::kCompleteLevel) r.solved = true;
     nlohmann::json j = detail.is_object() ? detail : nlohmann::json::object();
     j["event"] = name;
     j["frame"] = tv::Time::frameCount;

@@ -15,6 +15,7 @@
 //   key Space down | key Space up  a key held down across the lines between
 //   expect solved | expect not solved | expect wrong 2 | expect event COMPLETE_LEVEL
 //   expect count RIGHT 1           how many of an event since the level started
+//   expect event POPUP_OPEN:RateBox  a popup's events also count as NAME:popup
 //   expect active A | expect inactive A | expect hint 1 | expect level 13
 //   expect A.rotation -5 [±0.5]    also .position .localPosition .anchoredPosition .scale
 //                                  (1 to 3 numbers), .alpha .fill .value (a slider's

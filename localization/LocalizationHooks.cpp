@@ -15,6 +15,8 @@ void InstallLocalizationHooks() {
   h.setLocalizedText = [](tv::GameObject* textObject, const std::string& key, const std::vector<std::string>& args) {
     SetLocalizedText(textObject, key, args);
   };
+  h.prepareLocalizedText = [](tv::GameObject* textObject, const std::string& key,
+                              const std::vector<std::string>& args) { PrepareLocalizedText(textObject, key, args); };
   // Typed numbers read in the player's digits (the field keeps 0-9 for the answer checks).
   tv::InputField::DisplayText() = [](const std::string& typed) {
     return Localization::IsPersian() ? tv::ToPersianDigits(typed) : typed;

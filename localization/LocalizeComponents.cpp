@@ -2,6 +2,7 @@
 
 #include "core/GameHooks.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpritePrefetch.h"
 #include "localization/Localization.h"
 #include "localization/LocalizationSettings.h"
 
@@ -133,6 +134,21 @@ bool SetLocalizedText(tv::GameObject* textObject, const std::string& key, const 
   }
   lt->SetKey(key, args);
   return true;
+}
+
+void PrepareLocalizedText(tv::GameObject* textObject, const std::string& key, const std::vector<std::string>& args) {
+  if (!textObject) return;
+  LocalizedText* lt = textObject->GetComponent<LocalizedText>();
+  tv::Text* t = lt ? lt->Target() : textObject->GetComponent<tv::Text>();
+  if (!t) return;
+  std::string shown;
+  if (!key.empty()) {
+    const bool digits = lt ? lt->persianDigits : true;  // as a LocalizedText added by SetLocalizedText
+    shown = ForDisplay(FormatText(Localization::Get(key), args), digits);
+  } else {
+    shown = lt && !lt->key.empty() ? lt->Resolve() : t->text;  // what the label will show by itself
+  }
+  tv::SpritePrefetch::Instance().QueueMainTask(t->TextureMaker(shown));
 }
 
 TOLVARY_COMPONENT(LocalizeBehaviour, void);

@@ -163,3 +163,7 @@ class LocalizeFontMaterialEvent : public LocaleFollower {
 // Shows `key` with `args` on the object's label through its LocalizedText (added when the object
 // has a Text but no LocalizedText yet). False when the object has no Text.
 bool SetLocalizedText(tv::GameObject* textObject, const std::string& key, const std::vector<std::string>& args);
+// Has the texture of that label made soon, in the frame slice of art made ahead (the next
+// level's question while the level-complete panel is up), leaving the label as it is. An
+// empty key: what the label shows by itself (its own key, else its text).
+void PrepareLocalizedText(tv::GameObject* textObject, const std::string& key, const std::vector<std::string>& args);

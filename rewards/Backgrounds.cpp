@@ -4,8 +4,6 @@
 #include "engine/core/Template.h"
 #include "engine/platform/PrefStore.h"
 #include "core/StringHelper.h"
-#include "ui/BGChooser.h"
-#include "ui/HomeScene.h"
 
 namespace {
 tv::PrefStore& Store() { return tv::PrefStore::Instance(); }
@@ -25,13 +23,6 @@ bool DataBG::isUnlocked() const {
 }
 void DataBG::SetUnlocked() const { Store().SetInt(StringHelper::BGUnlockKey(IDBG), 1, true); }
 
-const BGData& BGData::Default() {
-  static BGData empty;
-  tv::GameObject* proto = tv::Templates::Prototype(BGChooser::kTemplate);
-  BGController* c = proto ? proto->GetComponent<BGController>() : nullptr;
-  return c ? c->data : empty;
-}
-
 const DataBG* BGData::At(int index) const {
   return index >= 0 && index < static_cast<int>(dataBGs.size()) ? &dataBGs[index] : nullptr;
 }
@@ -49,8 +40,3 @@ std::string SpriteData::GetSpriteItem(TypeItem t) const {
   return it == spriteItem.end() ? std::string() : std::string(it->second);
 }
 
-void ApplyBackground(int index) {
-  HomeScene* home = HomeScene::Instance();
-  if (!home) return;
-  home->SetBG(index);
-}

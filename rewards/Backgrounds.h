@@ -27,8 +27,6 @@ TOLVARY_STRUCT(DataBG, TV_FIELDS(IDBG, imgBG, numVideo));
 
 struct BGData {
   std::vector<DataBG> dataBGs;  // carousel order
-  // The list of the chooser's template (empty when it cannot be read).
-  static const BGData& Default();
   // The entry at `index`, or null.
   const DataBG* At(int index) const;
 };
@@ -45,5 +43,3 @@ struct SpriteData {
 };
 TOLVARY_STRUCT(SpriteData, TV_FIELDS(spriteItem));
 
-// The chosen background behind the home scene and the levels (the setBG hook).
-void ApplyBackground(int index);

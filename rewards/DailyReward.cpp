@@ -3,9 +3,9 @@
 
 #include "core/DataManager.h"
 #include "core/GameController.h"
+#include "core/GameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
-#include "ui/DailyRewardPanel.h"
 
 namespace DailyReward {
 
@@ -41,7 +41,7 @@ bool ShowDailyReward() {
   DataManager::SetDailyRewardID(DataManager::DailyRewardID() + 1);
   DataManager::SetCanClaimDailyRewardToday(true);
   tv::Log::Info("[DailyReward] | new day, card " + std::to_string(DataManager::DailyRewardID()));
-  DailyRewardPanel::Setup();
+  GameHooks::Get().openDailyReward();
   return true;
 }
 

@@ -1,11 +1,11 @@
 #include "rewards/RewardRandom.h"
 #include "rewards/RewardAccumulate.h"
 
+#include "core/GameHooks.h"
 #include "core/StringHelper.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PrefStore.h"
 #include "rewards/RewardServices.h"
-#include "ui/RewardShowBox.h"
 
 namespace {
 tv::PrefStore& Store() { return tv::PrefStore::Instance(); }
@@ -40,5 +40,5 @@ void RewardAccumulate::RandomRewardValue() {
 }
 
 void RewardAccumulate::ClaimReward(std::function<void()> actionClaimDone) {
-  if (RewardShowBox* box = RewardShowBox::Setup()) box->Show(CurrentValueReward(), std::move(actionClaimDone));
+  GameHooks::Get().showAccumulatedReward(CurrentValueReward(), std::move(actionClaimDone));
 }

@@ -3,18 +3,17 @@
 
 #include "core/DataManager.h"
 #include "core/GameController.h"
+#include "core/GameHooks.h"
 #include "core/StringHelper.h"
 #include "core/TimeManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/core/Tween.h"
 #include "engine/platform/Clock.h"
 #include "levels/framework/BaseLevel.h"
 #include "rewards/RewardServices.h"
-#include "ui/HomeScene.h"
-#include "ui/PopupParent.h"
-#include "ui/RewardLuckyBox.h"
 
 ItemRewardLucky RewardLuckyData::GetItem() const {
   const int r = RewardRandom::Range(0, 100);
@@ -29,12 +28,10 @@ using Cfg = StringHelper::ConfigFirebase;
 // Over the level, under the bar and the popups: the home scene's level area, else the
 // parent of the popups.
 tv::Transform* LuckyParent() {
-  if (HomeScene* home = HomeScene::Instance())
-    if (home->tfLevelParent) return home->tfLevelParent.get();
+  if (tv::Transform* area = GameHooks::Get().levelArea()) return area;
   if (GameController* gc = GameController::Instance())
     if (gc->tfLevelParent) return gc->tfLevelParent.get();
-  tv::Transform* p = PopupParent();
-  return p ? p->parent() : nullptr;
+  return GameHooks::Get().popupLayer();
 }
 }  // namespace
 
@@ -95,7 +92,7 @@ void RewardLuckyGame::ShowReward() {
   if (rewardBtn) {
     rewardBtn->onClick.Clear();
     rewardBtn->onClick.AddListener(std::function<void()>([this] {
-      if (RewardLuckyBox* box = RewardLuckyBox::Setup()) box->ShowRewardNotEndGame([this] { ClaimReward(); });
+      GameHooks::Get().showLuckyBoxReward([this] { ClaimReward(); });
     }));
   }
   LeaveLevel();

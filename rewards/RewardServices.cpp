@@ -1,37 +1,29 @@
 #include "rewards/RewardServices.h"
 
 #include "core/DataManager.h"
-#include "localization/Localization.h"
-#include "ui/ConfirmBox.h"
-#include "ui/RewardReceivedBox.h"
+#include "core/GameHooks.h"
+#include "engine/core/Log.h"
 
 void RewardServices::ShowRewarded(Action success, Action fail) {
-  if (showRewarded) {
-    showRewarded(std::move(success), std::move(fail));
+  if (const auto& show = GameHooks::Get().showRewarded) {
+    show(std::move(success), std::move(fail));
     return;
   }
   tv::Log::Info("[Rewards] | no advert network: the video fails");
   if (fail) fail();
 }
 
-void RewardServices::Reset() {
-  showRewarded = nullptr;
-  getBool = nullptr;
-  getInt = nullptr;
-  getFloat = nullptr;
+bool RewardServices::Bool(const std::string& key, bool def) {
+  const auto& fn = GameHooks::Get().rewardBool;
+  return fn ? fn(key, def) : def;
 }
 
-void GrantHints(int value) {
-  DataManager::AddHint(value);
-  if (RewardReceivedBox* box = RewardReceivedBox::Setup()) box->ShowByWatchVideo(value);
+int RewardServices::Int(const std::string& key, int def) {
+  const auto& fn = GameHooks::Get().rewardInt;
+  return fn ? fn(key, def) : def;
 }
 
-void NotifyMessage(const std::string& messageKey, std::function<void()> onYes) {
-  if (ConfirmBox* box = ConfirmBox::Setup())
-    box->AddMessageYes(Localization::Get("s_Noti"), Localization::Get(messageKey), std::move(onYes));
-}
-
-std::string RewardNumber(int value) {
-  const std::string s = std::to_string(value);
-  return LocalFigures(s);
+float RewardServices::Float(const std::string& key, float def) {
+  const auto& fn = GameHooks::Get().rewardFloat;
+  return fn ? fn(key, def) : def;
 }

@@ -16,7 +16,7 @@
 #include "core/DataManager.h"
 #include "core/GameController.h"
 #include "core/GameHooks.h"
-#include "devtools/Boot.h"
+#include "boot/Boot.h"
 #include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   if (!dir || !tv::PrefStore::Instance().Open(dir)) return 1;
   InstallGame(true);
   GameRoots roots = StartHeadlessGame();
-  GameHooks::Call(GameHooks::Get().setLanguage, "setLanguage", lang);
+  GameHooks::Get().setLanguage(lang);
   GameController* gc = roots.controller;
   std::vector<DataLevel> rows = gc->Levels().lsLevel;
   std::sort(rows.begin(), rows.end(), [](const DataLevel& a, const DataLevel& b) { return a.ID < b.ID; });

@@ -8,6 +8,7 @@
 #include "localization/Localization.h"
 #include "rewards/RewardServices.h"
 #include "ui/PopupParent.h"
+#include "ui/RewardPopups.h"
 
 namespace {
 int IndexInUse() {
@@ -26,6 +27,13 @@ void BGCard::Init(const DataBG& d, bool used) {
   if (imgBG) imgBG->sprite = d.imgBG;
   if (lockObj) lockObj->SetActive(!d.isUnlocked());
   if (usedObj) usedObj->SetActive(used);
+}
+
+const BGData& DefaultBackgrounds() {
+  static BGData empty;
+  tv::GameObject* proto = tv::Templates::Prototype(BGChooser::kTemplate);
+  BGController* c = proto ? proto->GetComponent<BGController>() : nullptr;
+  return c ? c->data : empty;
 }
 
 void BGController::Awake() { EnsureCards(); }
@@ -92,7 +100,7 @@ void BGController::OnlickSetBGIndex() {
   if (!d || !d->isUnlocked()) return;
   SetIndexInUse(indexBGSelect);
   SetUIBG(indexBGSelect);
-  GameHooks::Call(GameHooks::Get().setBG, "setBG", indexBGSelect);
+  GameHooks::Get().setBG(indexBGSelect);
   if (BGChooser* box = gameObject()->GetComponent<BGChooser>()) box->CloseCurrentBox();
   else gameObject()->SetActive(false);
 }

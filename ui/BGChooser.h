@@ -21,6 +21,9 @@ class BGCard : public tv::Component {
   void Init(const DataBG& data, bool used);
 };
 
+// The backgrounds of the chooser's template (empty when it cannot be read).
+const BGData& DefaultBackgrounds();
+
 class BGController : public tv::Component {
  public:
   static constexpr float kCardSpacing = 520.f;

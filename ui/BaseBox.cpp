@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GameEvents.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +14,7 @@ void BaseBox::Awake() {
 }
 
 void BaseBox::OnEnable() {
+  GameEvents::Emit(GameEvents::kPopupOpen, {{"popup", gameObject()->name()}});
   if (!isStack) return;
   // A history only: bounded, and without the boxes that are gone.
   std::erase_if(StackBox, [](const tv::Ref<BaseBox>& b) { return !b; });
@@ -25,6 +27,7 @@ void BaseBox::OnEnable() {
 }
 
 void BaseBox::OnDisable() {
+  GameEvents::Emit(GameEvents::kPopupClose, {{"popup", gameObject()->name()}});
   if (isStack && actionCloseBase) {
     auto fn = std::move(actionCloseBase);
     actionCloseBase = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameHooks.h"
 #include "core/Startup.h"
 #include "core/StringHelper.h"
 #include "engine/core/GameObject.h"
@@ -34,8 +35,8 @@ void BaseScenes::Remove() {
   auto& s = Stack();
   if (s.empty()) return;
   s.pop_back();
-  if (s.empty() && actionStackEmty) {
-    auto fn = actionStackEmty;  // it may replace itself
+  if (s.empty() && GameHooks::Get().backStackEmptied) {
+    auto fn = GameHooks::Get().backStackEmptied;  // it may replace itself
     fn();
   }
   SettingOderLayerPopup();
@@ -47,8 +48,8 @@ void BaseScenes::Remove(BackObj* obj) {
   for (size_t i = s.size(); i-- > 0;) {
     if (s[i].get() != obj) continue;
     s.erase(s.begin() + static_cast<long>(i));
-    if (s.empty() && actionStackEmty) {
-      auto fn = actionStackEmty;
+    if (s.empty() && GameHooks::Get().backStackEmptied) {
+      auto fn = GameHooks::Get().backStackEmptied;
       fn();
     }
     SettingOderLayerPopup();
@@ -143,7 +144,7 @@ void BaseScenes::OnDisable() { ClearBackStack(); }
 
 void BaseScenes::OnDestroy() {
   ClearBackStack();
-  actionStackEmty = nullptr;
+  GameHooks::Get().backStackEmptied = nullptr;
 }
 
 TOLVARY_COMPONENT(BaseScenes, void, TV_METHODS(ProcessBackBtn));

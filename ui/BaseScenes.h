@@ -25,13 +25,11 @@ class BaseScenes : public tv::Component {
 
   // The back key is ignored while set (a forced update keeps its box up).
   static inline bool isLockEscape = false;
-  // Called each time the back stack becomes empty.
-  static inline std::function<void()> actionStackEmty;
 
   // ---- The back stack ----
   // Pushes obj and renumbers the drawing orders.
   static void AddNewBackObj(BackObj* obj);
-  // Pops the top entry (nothing on an empty stack); calls actionStackEmty when that emptied
+  // Pops the top entry (nothing on an empty stack); calls GameHooks::backStackEmptied when that emptied
   // the stack; renumbers.
   static void Remove();
   // Removes obj's newest entry (a popup closing from under another one must not take the top

@@ -17,6 +17,7 @@
 #include "rewards/RewardServices.h"
 #include "ui/HomeScene.h"
 #include "ui/PopupParent.h"
+#include "ui/RewardPopups.h"
 
 namespace {
 using Cfg = StringHelper::ConfigFirebase;

@@ -10,6 +10,7 @@
 #include "rewards/DailyReward.h"
 #include "rewards/RewardServices.h"
 #include "ui/PopupParent.h"
+#include "ui/RewardPopups.h"
 #include "ui/RewardReceivedBox.h"
 
 // ---- Cards ----------------------------------------------------------------------------

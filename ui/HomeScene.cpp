@@ -233,12 +233,12 @@ void HomeScene::OnClickReset() {
 void HomeScene::OnClickHint() {
   GameController* gc = GC();
   if (gc && gc->stateGame == StateGame::PLAYING) gc->UseHint(1, ReasonUseHint::Suggest);
-  else GameHooks::Call(GameHooks::Get().showMoreHintPanel, "showMoreHintPanel");
+  else GameHooks::Get().showMoreHintPanel();
 }
 
 void HomeScene::OnClickUseHintSkipLevel() {
-  if (openSkipBox) {
-    openSkipBox();
+  if (GameHooks::Get().openSkipBox) {
+    GameHooks::Get().openSkipBox();
     return;
   }
   if (SkipBox* skip = SkipBox::Setup()) {
@@ -252,8 +252,8 @@ void HomeScene::OnClickUseHintSkipLevel() {
 }
 
 void HomeScene::OnClickTask() {
-  if (openDailyReward) openDailyReward();
-  else if (!DailyRewardPanel::Setup()) GameHooks::Call(GameHooks::Get().showDailyReward, "showDailyReward");
+  if (GameHooks::Get().openDailyReward) GameHooks::Get().openDailyReward();
+  else if (!DailyRewardPanel::Setup()) GameHooks::Get().showDailyReward();
 }
 
 void HomeScene::OnClickLanguage() {
@@ -368,7 +368,7 @@ bool HomeScene::HandMirrored() const {
 bool HomeScene::HandShown() const { return hand && hand->gameObject()->activeSelf(); }
 
 void HomeScene::SetBG(int index) {
-  const BGData& data = BGData::Default();
+  const BGData& data = DefaultBackgrounds();
   const DataBG* d = data.At(index);
   if (!d) d = data.At(0);
   if (!d) return;
@@ -442,8 +442,8 @@ void HomeScene::ShareButtonChooseLevel() {
 void HomeScene::ShareReward() {
   tv::PrefStore::Grant grant;  // one commit for the whole grant
   DataManager::AddHint(1);
-  if (showRewardReceived) {
-    showRewardReceived(1);
+  if (GameHooks::Get().showRewardReceived) {
+    GameHooks::Get().showRewardReceived(1);
   } else if (RewardReceivedBox* received = RewardReceivedBox::Setup()) {
     received->ShowByWatchVideo(1);
   } else if (ConfirmBox* box = ConfirmBox::Setup()) {

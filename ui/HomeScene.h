@@ -3,9 +3,8 @@
 // (level name, hint button with its counter, skip, reset, level select, home, the clock),
 // the pointing hand, the settings toggles, the links, sharing and the rating offer.
 //
-// Built from "UI/HomeScene" under the "MainCanvas" (see HomeInstall.h). Levels reach it
-// through HomeScene::Instance() for the play-area markers BoundTop/Bottom/Left/Right and
-// the hand.
+// Built from "UI/HomeScene" under the "MainCanvas" (see HomeInstall.h). Its play-area
+// markers BoundTop/Bottom/Left/Right reach levels through GameHooks::playArea.
 #pragma once
 #include <functional>
 #include <string>
@@ -43,13 +42,8 @@ class HomeScene : public BaseScenes {
   // The scene in play (null when there is none).
   static HomeScene* Instance();
 
-  // Screens that are not part of this scene plug in here; unset, a stand-in runs (see each).
-  // The skip offer (default: SkipBox; without its template, a yes/no message that skips for 2 hints).
-  static inline std::function<void()> openSkipBox;
-  // The daily reward panel (default: DailyRewardPanel, else the daily-reward hook).
-  static inline std::function<void()> openDailyReward;
-  // The reward-received popup for `amount` hints (default: RewardReceivedBox, else a message box).
-  static inline std::function<void(int amount)> showRewardReceived;
+  // Screens that are not part of this scene plug in through GameHooks (openSkipBox,
+  // openDailyReward, showRewardReceived); unset, the scene's own fallback runs.
 
   // ---- Scene values ----
   tv::Ref<tv::GameObject> homePanel, chooseLevelPanel, settingsPanel;

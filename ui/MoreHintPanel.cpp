@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "rewards/RewardServices.h"
 #include "ui/HomeScene.h"
+#include "ui/RewardPopups.h"
 
 MoreHintPanel* MoreHintPanel::Setup() { return Open(instance, PathPrefabs::PANEL_MORE_HINT); }
 

@@ -6,6 +6,7 @@
 
 #include "core/Config.h"
 #include "core/DataManager.h"
+#include "core/GameHooks.h"
 #include "core/PathPrefabs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -43,10 +44,14 @@ bool ParseLevel(const std::string& s, int* out) {
 }
 }  // namespace
 
-bool RateBox::BoolConfig(const std::string& key, bool def) { return getBoolConfig ? getBoolConfig(key, def) : def; }
+bool RateBox::BoolConfig(const std::string& key, bool def) {
+  const auto& fn = GameHooks::Get().rateBoolConfig;
+  return fn ? fn(key, def) : def;
+}
 
 std::string RateBox::StringConfig(const std::string& key, const std::string& def) {
-  return getStringConfig ? getStringConfig(key, def) : def;
+  const auto& fn = GameHooks::Get().rateStringConfig;
+  return fn ? fn(key, def) : def;
 }
 
 RateBox* RateBox::Setup() { return Open(instance, PathPrefabs::RATE_BOX); }

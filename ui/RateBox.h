@@ -26,10 +26,8 @@ class RateBox : public BaseBox {
   static constexpr const char* kDefaultRateLevels = "7.15.20.30.40.50.60.70.80.90.100.110.120.130";
   static inline tv::Ref<RateBox> instance;
 
-  // The remote switches and the level list the box reads (key, default). The remote
-  // configuration plugs in here; unset, the defaults hold.
-  static inline std::function<bool(const std::string&, bool)> getBoolConfig;
-  static inline std::function<std::string(const std::string&, const std::string&)> getStringConfig;
+  // The remote switches and the level list the box reads (key, default), through the hooks
+  // rateBoolConfig and rateStringConfig; unset, the defaults hold.
   static bool BoolConfig(const std::string& key, bool def);
   static std::string StringConfig(const std::string& key, const std::string& def);
 

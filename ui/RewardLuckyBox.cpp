@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
 #include "rewards/RewardServices.h"
+#include "ui/RewardPopups.h"
 
 RewardLuckyBox* RewardLuckyBox::Setup() { return Open(instance, PathPrefabs::REWARDLUCKYBOX); }
 

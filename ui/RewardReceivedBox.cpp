@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "localization/Localization.h"
 #include "rewards/RewardServices.h"
+#include "ui/RewardPopups.h"
 
 void RewardReceivedItem::Init(TypeItem type, int value, const SpriteData& sprites) {
   if (valueReward_Txt) valueReward_Txt->SetText("");

@@ -4,6 +4,7 @@
 #include "core/PathPrefabs.h"
 #include "engine/core/TypeRegistry.h"
 #include "rewards/RewardServices.h"
+#include "ui/RewardPopups.h"
 
 RewardShowBox* RewardShowBox::Setup() {
   RewardShowBox* box = Open(instance, PathPrefabs::REWARD_SHOW_BOX);

@@ -5,6 +5,7 @@
 #include "core/PathPrefabs.h"
 #include "engine/core/TypeRegistry.h"
 #include "rewards/RewardServices.h"
+#include "ui/RewardPopups.h"
 
 SkipBox* SkipBox::Setup() {
   const bool first = !instance;

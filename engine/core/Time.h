@@ -8,10 +8,13 @@ struct Time {
   static inline float timeScale = 1.0f;
   static inline float deltaTime = 0;          // scaled, this frame
   static inline float unscaledDeltaTime = 0;  // real, this frame
-  static inline float time = 0;               // scaled seconds since start
-  static inline float unscaledTime = 0;       // real seconds since start
+  // Seconds since start, summed in double: a float sum of 1/60 s steps is off by a frame
+  // within minutes of play, so a duration measured on it (a wait, a press, a countdown) came
+  // out a frame long once a session had run a while.
+  static inline double time = 0;              // scaled seconds since start
+  static inline double unscaledTime = 0;      // real seconds since start
   static inline float fixedDeltaTime = 0.02f; // the physics step (50 Hz)
-  static inline float fixedTime = 0;
+  static inline double fixedTime = 0;
   static inline bool inFixedStep = false;
   static inline int64_t frameCount = 0;
   // The logic step: the main loop runs frames of exactly this length (60 Hz).

@@ -12,7 +12,7 @@ namespace {
 struct DeviceClockState {
   bool test = false;
   int64_t testUtcTicks = 0;
-  float setAtGameTime = 0;
+  double setAtGameTime = 0;
 };
 
 DeviceClockState& State() {
@@ -25,7 +25,7 @@ DeviceClockState& State() {
 DateTime DeviceClock::Now() {
   const DeviceClockState& st = State();
   if (!st.test) return DateTime::SystemUtcNow().ToLocalTime();
-  const double passed = std::fmax(0.0, static_cast<double>(Time::time) - st.setAtGameTime);
+  const double passed = std::fmax(0.0, Time::time - st.setAtGameTime);
   const int64_t ticks = st.testUtcTicks + static_cast<int64_t>(passed * DateTime::kTicksPerSecond);
   return DateTime::FromUtcTicks(ticks, DateTimeKind::Utc).ToLocalTime();
 }

@@ -70,6 +70,12 @@ bool PrefStore::IsOpen() const {
   return db_ != nullptr;
 }
 
+bool PrefStore::SetSyncEveryCommit(bool on) {
+  std::lock_guard<std::mutex> lock(mu_);
+  return db_ && sqlite3_exec(db_, on ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr,
+                             nullptr) == SQLITE_OK;
+}
+
 std::string PrefStore::Path() const {
   std::lock_guard<std::mutex> lock(mu_);
   return db_ ? path_ : std::string();

@@ -39,6 +39,12 @@ class PrefStore {
   // Commits waiting writes and closes the file; waiting writes are dropped when there is no file.
   void Close();
   bool IsOpen() const;
+  // How far a commit of the open file goes before it returns. By default (synchronous=NORMAL
+  // in WAL mode) it is in the write-ahead log, handed to the system but not synced: a killed
+  // game loses nothing committed, a power cut may lose the last commits (never the file).
+  // On: the log is synced at every commit (FULL), so a commit survives a power cut too.
+  // For measuring; Open sets the default again. False when no file is open.
+  bool SetSyncEveryCommit(bool on);
   // Path of the open file (empty when closed).
   std::string Path() const;
   // Changes whenever Open, Close or DeleteAll runs, so holders of derived state can reload.

@@ -18,6 +18,19 @@ void RenderContext::Corners(const Transform* t, const Rect& r, Vec2 out[4]) cons
   RectCorners(LocalToPixel(t), r.x, r.y, r.width, r.height, out);
 }
 
+SpriteRequest SpriteRequestFor(const std::string& name, Vec2 sizePx, const Rect& r, bool sliced, float borderScale,
+                               bool atRest) {
+  if (sliced) {
+    SpriteInfo info = SpriteAtlas::Instance().Info(name);
+    if (info.found && !info.border.Empty()) {
+      // Rasterised so that one native unit of border is as many pixels as it will cover.
+      float kx = sizePx.x / std::fabs(r.width) * borderScale, ky = sizePx.y / std::fabs(r.height) * borderScale;
+      return {name, info.nativeSize.x * kx, info.nativeSize.y * ky, atRest};
+    }
+  }
+  return {name, sizePx.x, sizePx.y, atRest};
+}
+
 void DrawSpriteRect(RenderContext& ctx, const std::string& name, const Transform* t, const Rect& r, Color tint,
                     bool sliced, float borderScale, bool flipX, bool flipY, bool fillCenter, bool atRest) {
   if (r.width == 0 || r.height == 0) return;
@@ -32,10 +45,9 @@ void DrawSpriteRect(RenderContext& ctx, const std::string& name, const Transform
   if (sliced) {
     SpriteInfo info = atlas.Info(name);
     if (info.found && !info.border.Empty()) {
-      // Rasterise so that one native unit of border is as many pixels as it will cover.
       float kx = sizePx.x / std::fabs(r.width) * borderScale, ky = sizePx.y / std::fabs(r.height) * borderScale;
-      float tw = info.nativeSize.x * kx, th = info.nativeSize.y * ky;
-      SpriteTexture tex = atRest ? atlas.GetExact(name, tw, th) : atlas.Get(name, tw, th);
+      SpriteRequest want = SpriteRequestFor(name, sizePx, r, sliced, borderScale, atRest);
+      SpriteTexture tex = atRest ? atlas.GetExact(name, want.w, want.h) : atlas.Get(name, want.w, want.h);
       if (!tex.texture) return;
       float tx = tex.width / info.nativeSize.x, ty = tex.height / info.nativeSize.y;
       const SliceBorder& b = info.border;
@@ -66,6 +78,7 @@ struct Item {
 };
 
 int g_lastDrawCount = 0;
+constexpr double kPrefetchSliceMicros = 1000;
 
 void Walk(GameObject* go, int group, std::vector<Item>& items, bool prepare) {
   if (!go || !go->activeSelf()) return;
@@ -124,6 +137,10 @@ void RenderSystem::Draw(const std::vector<GameObject*>& roots) {
   g_lastDrawCount = 0;
   SDL_Renderer* sdl = DrawTarget();
   if (!sdl) return;
+  // Art made ahead becomes textures first, in a small slice of the frame; then every texture
+  // this pass is handed stays cached to its end.
+  SpritePrefetch::Pump(kPrefetchSliceMicros);
+  SpriteAtlas::Instance().BeginFrame();
   RenderContext ctx;
   ctx.sdl = sdl;
   ctx.worldToPixel = r.WorldToPixelMatrix();

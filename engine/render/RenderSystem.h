@@ -26,6 +26,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/SpritePrefetch.h"
 
 namespace tv {
 
@@ -53,6 +54,11 @@ struct RenderContext {
 void DrawSpriteRect(RenderContext& ctx, const std::string& name, const Transform* t, const Rect& r, Color tint,
                     bool sliced = false, float borderScale = 1.f, bool flipX = false, bool flipY = false,
                     bool fillCenter = true, bool atRest = false);
+
+// The texture DrawSpriteRect asks the atlas for with these arguments (sizePx: the rect's size
+// on screen).
+SpriteRequest SpriteRequestFor(const std::string& name, Vec2 sizePx, const Rect& r, bool sliced, float borderScale,
+                               bool atRest);
 
 // A canvas as the render pass sees it (the Canvas component in engine/ui derives from it).
 class SortingGroup : public Component {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -147,6 +148,16 @@ SDL_Surface* RasterShape(const std::string& shape, float p1, float p2, int w, in
   }
   return s;
 }
+
+namespace {
+
+// A drawn shape, through the picture cache on disk.
+SDL_Surface* RasterShapeKept(const std::string& shape, float p1, float p2, int w, int h) {
+  return RasterDiskCache::Instance().LoadOrMake(ShapeContent(shape, p1, p2), w, h,
+      [&] { return RasterShape(shape, p1, p2, w, h); });
+}
+
+}  // namespace
 
 SpriteAtlas& SpriteAtlas::Instance() {
   static SpriteAtlas a;
@@ -313,20 +324,21 @@ SpriteTexture SpriteAtlas::Lookup(const std::string& key) {
   auto it = index_.find(key);
   if (it == index_.end()) return {};
   lru_.splice(lru_.begin(), lru_, it->second);
-  const Entry& e = *it->second;
+  Entry& e = *it->second;
+  e.frame = frame_;
   return {e.texture, e.w, e.h, false};
 }
 
-SpriteTexture SpriteAtlas::Insert(const std::string& key, SDL_Surface* surface) {
+SpriteTexture SpriteAtlas::Insert(const std::string& key, SDL_Surface* surface, bool adopted) {
   if (!surface) return {};
   SDL_Texture* tex = CreateTexture(owner_, surface);
   int w = surface->w, h = surface->h;
   SDL_FreeSurface(surface);
   if (!tex) return {};
-  ++rasterCount_;
+  ++(adopted ? adoptedCount_ : rasterCount_);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  Entry e{key, tex, w, h, static_cast<size_t>(w) * h * 4};
+  Entry e{key, tex, w, h, static_cast<size_t>(w) * h * 4, frame_};
   bytes_ += e.bytes;
   lru_.push_front(std::move(e));
   index_[key] = lru_.begin();
@@ -335,7 +347,9 @@ SpriteTexture SpriteAtlas::Insert(const std::string& key, SDL_Surface* surface) 
 }
 
 void SpriteAtlas::Evict() {
-  while (bytes_ > budget_ && lru_.size() > 1) {
+  // From the least recently used; what this frame has drawn is the most recent, so the walk
+  // stops at the first entry of this frame and the frame keeps its textures over the budget.
+  while (bytes_ > budget_ && !lru_.empty() && lru_.back().frame != frame_) {
     Entry& e = lru_.back();
     if (e.texture) SDL_DestroyTexture(e.texture);
     bytes_ -= e.bytes;
@@ -364,13 +378,206 @@ SpriteTexture SpriteAtlas::Placeholder() {
   return t;
 }
 
-SpriteTexture SpriteAtlas::Get(const std::string& name, float wantW, float wantH) {
+bool SpriteAtlas::EnsureOwner() {
   SDL_Renderer* r = DrawTarget();
-  if (!r) return {};
+  if (!r) return false;
   if (r != owner_) {
-    Clear();
+    if (owner_) Clear();  // textures of another renderer
     owner_ = r;
   }
+  return true;
+}
+
+RasterJob SpriteAtlas::JobFor(const Source& src, const std::string& base, float wantW, float wantH) {
+  RasterJob job;
+  if (wantW <= 0) wantW = src.nativeSize.x;
+  if (wantH <= 0) wantH = src.nativeSize.y;
+  switch (src.kind) {
+    case Kind::Missing:
+    case Kind::Png:
+    case Kind::Emoji:
+      job.source = src.kind == Kind::Png ? RasterJob::Source::Png : RasterJob::Source::Emoji;
+      job.data = src.kind == Kind::Png ? src.path : src.data;
+      job.key = base;
+      job.w = static_cast<int>(src.nativeSize.x);
+      job.h = static_cast<int>(src.nativeSize.y);
+      break;
+    case Kind::Svg: {
+      float nmax = std::max(src.nativeSize.x, src.nativeSize.y);
+      float scale = std::max(wantW / src.nativeSize.x, wantH / src.nativeSize.y);
+      int bucket = BucketSize(scale * nmax);
+      float s = bucket / nmax;
+      job.source = RasterJob::Source::Svg;
+      job.data = src.data;
+      job.key = base + "@" + std::to_string(bucket);
+      job.w = std::max(1, static_cast<int>(std::lround(src.nativeSize.x * s)));
+      job.h = std::max(1, static_cast<int>(std::lround(src.nativeSize.y * s)));
+      break;
+    }
+    case Kind::Shape:
+      job.source = RasterJob::Source::Shape;
+      job.shape = src.shape;
+      job.p1 = src.p1;
+      job.p2 = src.p2;
+      job.w = BucketSize(wantW);
+      job.h = BucketSize(wantH);
+      job.key = base + "@" + std::to_string(job.w) + "x" + std::to_string(job.h);
+      break;
+  }
+  return job;
+}
+
+namespace {
+
+SDL_Surface* SizedSvg(const std::string& svg, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return s;
+}
+
+// What GetExact makes without a Get texture: shapes, and SVG that fill w x h; else null.
+SDL_Surface* MakeDirect(const RasterJob& job) {
+  if (job.source == RasterJob::Source::Shape) return RasterShapeKept(job.shape, job.p1, job.p2, job.w, job.h);
+  if (job.source != RasterJob::Source::Svg) return nullptr;
+  SDL_Surface* s = SizedSvg(job.data, job.w, job.h);
+  if (s && (s->w != job.w || s->h != job.h)) {  // the SVG kept its aspect: resampled instead
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
+  return s;
+}
+
+SDL_Surface* ResampleTo(const soft::Pixels& from, int w, int h) {
+  SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (made) soft::Resample(from, soft::Pixels{static_cast<uint32_t*>(made->pixels), w, h, made->pitch / 4});
+  return made;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, SDL_Surface*>> SpriteAtlas::Make(const RasterJob& job) {
+  std::vector<std::pair<std::string, SDL_Surface*>> out;
+  if (!job.exact) {
+    SDL_Surface* s = nullptr;
+    switch (job.source) {
+      case RasterJob::Source::Svg: s = SizedSvg(job.data, job.w, job.h); break;
+      case RasterJob::Source::Shape: s = RasterShapeKept(job.shape, job.p1, job.p2, job.w, job.h); break;
+      case RasterJob::Source::Png: s = IMG_Load(job.data.c_str()); break;
+      case RasterJob::Source::Emoji: s = RenderEmoji(job.data); break;
+    }
+    if (s) out.emplace_back(job.key, s);
+    return out;
+  }
+  if (SDL_Surface* direct = MakeDirect(job)) {
+    out.emplace_back(job.key, direct);
+    return out;
+  }
+  RasterJob base = job;
+  base.exact = false;
+  base.key = job.baseKey;
+  base.w = job.bw;
+  base.h = job.bh;
+  out = Make(base);
+  if (out.empty() || (out[0].second->w == job.w && out[0].second->h == job.h)) return out;
+  // As GetExact does from the Get texture: its pixels as a texture holds them, resampled.
+  SDL_Surface* argb = out[0].second->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? out[0].second
+                          : SDL_ConvertSurfaceFormat(out[0].second, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return out;
+  SDL_Surface* made = ResampleTo(soft::Pixels{static_cast<uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch / 4},
+                                 job.w, job.h);
+  if (argb != out[0].second) SDL_FreeSurface(argb);
+  if (made) out.emplace_back(job.key, made);
+  return out;
+}
+
+bool SpriteAtlas::PlanJob(const std::string& name, float wantW, float wantH, bool exact, RasterJob* out) {
+  std::string base;
+  SliceBorder border;
+  if (!ParseName(name, &base, &border)) return false;
+  const Source& src = Resolve(base);
+  if (src.kind == Kind::Missing) return false;
+  RasterJob job = JobFor(src, base, wantW, wantH);
+  SDL_Renderer* r = DrawTarget();
+  SDL_RendererInfo info;
+  bool software = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  int w = static_cast<int>(std::lround(wantW)), h = static_cast<int>(std::lround(wantH));
+  if (exact && software && w > 0 && h > 0 && static_cast<int64_t>(w) * h <= 4096LL * 4096LL) {
+    RasterJob e = job;
+    e.exact = true;
+    e.baseKey = job.key;
+    e.bw = job.w;
+    e.bh = job.h;
+    e.key = name + "=" + std::to_string(w) + "x" + std::to_string(h);
+    e.w = w;
+    e.h = h;
+    if (src.kind == Kind::Shape || src.kind == Kind::Svg) e.source = job.source;
+    job = std::move(e);
+  }
+  if (Cached(job.key)) return false;
+  {
+    std::lock_guard<std::mutex> lock(readyMu_);
+    if (ready_.count(job.key)) return false;
+    job.generation = generation_;
+  }
+  *out = std::move(job);
+  return true;
+}
+
+void SpriteAtlas::OfferReady(const std::string& key, SDL_Surface* surface, uint64_t generation) {
+  if (!surface) return;
+  std::lock_guard<std::mutex> lock(readyMu_);
+  if (generation != generation_ || !ready_.emplace(key, surface).second) SDL_FreeSurface(surface);
+}
+
+bool SpriteAtlas::TakeReady(const std::string& key, SDL_Surface** out) {
+  std::lock_guard<std::mutex> lock(readyMu_);
+  auto it = ready_.find(key);
+  if (it == ready_.end()) return false;
+  *out = it->second;
+  ready_.erase(it);
+  return true;
+}
+
+size_t SpriteAtlas::ReadyCount() const {
+  std::lock_guard<std::mutex> lock(readyMu_);
+  return ready_.size();
+}
+
+int SpriteAtlas::AdoptReady(double budgetMicros) {
+  if (!EnsureOwner()) return 0;
+  auto t0 = std::chrono::steady_clock::now();
+  int adopted = 0;
+  for (;;) {
+    std::pair<std::string, SDL_Surface*> next;
+    {
+      std::lock_guard<std::mutex> lock(readyMu_);
+      if (ready_.empty()) break;
+      next = *ready_.begin();
+      ready_.erase(ready_.begin());
+    }
+    if (Cached(next.first)) SDL_FreeSurface(next.second);
+    else if (Insert(next.first, next.second, true).texture) ++adopted;
+    if (std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() >= budgetMicros) break;
+  }
+  return adopted;
+}
+
+SpriteTexture SpriteAtlas::Made(const RasterJob& job) {
+  SDL_Surface* ready = nullptr;
+  if (TakeReady(job.key, &ready)) return Insert(job.key, ready, true);
+  SpriteTexture out;
+  for (auto& [key, surface] : Make(job)) {
+    if (key == job.key) out = Insert(key, surface);
+    else if (!Cached(key)) Insert(key, surface);
+    else SDL_FreeSurface(surface);
+  }
+  return out;
+}
+
+SpriteTexture SpriteAtlas::Get(const std::string& name, float wantW, float wantH) {
+  if (!EnsureOwner()) return {};
   std::string base;
   SliceBorder border;
   if (!ParseName(name, &base, &border)) {
@@ -378,89 +585,39 @@ SpriteTexture SpriteAtlas::Get(const std::string& name, float wantW, float wantH
     return Placeholder();
   }
   const Source& src = Resolve(base);
-  if (wantW <= 0) wantW = src.nativeSize.x;
-  if (wantH <= 0) wantH = src.nativeSize.y;
-  std::string key;
-  switch (src.kind) {
-    case Kind::Missing:
-      LogMissingOnce(name, "not found (looked in " + ContentRoot() + "/sprites)");
-      return Placeholder();
-    case Kind::Png:
-    case Kind::Emoji: {
-      key = base;
-      SpriteTexture t = Lookup(key);
-      if (t.texture) return t;
-      SDL_Surface* s = src.kind == Kind::Png ? IMG_Load(src.path.c_str()) : RenderEmoji(src.data);
-      t = Insert(key, s);
-      if (!t.texture) {
-        LogMissingOnce(name, "could not be loaded");
-        return Placeholder();
-      }
-      return t;
-    }
-    case Kind::Svg: {
-      float nmax = std::max(src.nativeSize.x, src.nativeSize.y);
-      float scale = std::max(wantW / src.nativeSize.x, wantH / src.nativeSize.y);
-      int bucket = BucketSize(scale * nmax);
-      key = base + "@" + std::to_string(bucket);
-      SpriteTexture t = Lookup(key);
-      if (t.texture) return t;
-      float s = bucket / nmax;
-      int w = std::max(1, static_cast<int>(std::lround(src.nativeSize.x * s)));
-      int h = std::max(1, static_cast<int>(std::lround(src.nativeSize.y * s)));
-      t = Insert(key, RasterSvg(src.data, w, h));
-      if (!t.texture) {
-        LogMissingOnce(name, "could not be rasterised");
-        return Placeholder();
-      }
-      return t;
-    }
-    case Kind::Shape: {
-      int bw = BucketSize(wantW), bh = BucketSize(wantH);
-      key = base + "@" + std::to_string(bw) + "x" + std::to_string(bh);
-      SpriteTexture t = Lookup(key);
-      if (t.texture) return t;
-      t = Insert(key, RasterDiskCache::Instance().LoadOrMake(ShapeContent(src.shape, src.p1, src.p2), bw, bh, [&] {
-        return RasterShape(src.shape, src.p1, src.p2, bw, bh);
-      }));
-      if (!t.texture) return Placeholder();
-      return t;
-    }
+  if (src.kind == Kind::Missing) {
+    LogMissingOnce(name, "not found (looked in " + ContentRoot() + "/sprites)");
+    return Placeholder();
   }
-  return Placeholder();
+  RasterJob job = JobFor(src, base, wantW, wantH);
+  if (SpriteTexture t = Lookup(job.key); t.texture) return t;
+  SpriteTexture t = Made(job);
+  if (!t.texture) {
+    if (src.kind == Kind::Png || src.kind == Kind::Emoji) LogMissingOnce(name, "could not be loaded");
+    else if (src.kind == Kind::Svg) LogMissingOnce(name, "could not be rasterised");
+    return Placeholder();
+  }
+  return t;
 }
 
 SpriteTexture SpriteAtlas::GetExact(const std::string& name, float wantW, float wantH) {
   SDL_Renderer* r = DrawTarget();
   SDL_RendererInfo info;
   if (!r || SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return Get(name, wantW, wantH);
-  if (r != owner_) {
-    Clear();
-    owner_ = r;
-  }
+  if (!EnsureOwner()) return {};
   int w = static_cast<int>(std::lround(wantW)), h = static_cast<int>(std::lround(wantH));
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4096LL * 4096LL) return Get(name, wantW, wantH);
   std::string key = name + "=" + std::to_string(w) + "x" + std::to_string(h);
   if (SpriteTexture t = Lookup(key); t.texture) return t;
+  SDL_Surface* ready = nullptr;
+  if (TakeReady(key, &ready)) {
+    if (SpriteTexture t = Insert(key, ready, true); t.texture) return t;
+  }
   // Drawn shapes and SVG are made at that size straight away (sharper than a resampled
   // texture, and one rasterisation on a level's first frame instead of two).
-  std::string baseName;
-  SliceBorder border;
-  if (ParseName(name, &baseName, &border)) {
-    const Source& src = Resolve(baseName);
-    SDL_Surface* direct = nullptr;
-    if (src.kind == Kind::Shape) {
-      direct = RasterDiskCache::Instance().LoadOrMake(ShapeContent(src.shape, src.p1, src.p2), w, h, [&] {
-        return RasterShape(src.shape, src.p1, src.p2, w, h);
-      });
-    } else if (src.kind == Kind::Svg) {
-      direct = RasterSvg(src.data, w, h);
-      if (direct && (direct->w != w || direct->h != h)) {  // the SVG kept its aspect: resampled below
-        SDL_FreeSurface(direct);
-        direct = nullptr;
-      }
-    }
-    if (direct) {
+  RasterJob job;
+  if (PlanJob(name, wantW, wantH, true, &job)) {
+    if (SDL_Surface* direct = MakeDirect(job)) {
       if (SpriteTexture t = Insert(key, direct); t.texture) return t;
     }
   }
@@ -468,9 +625,8 @@ SpriteTexture SpriteAtlas::GetExact(const std::string& name, float wantW, float 
   if (!base.texture || base.missing || (base.width == w && base.height == h)) return base;
   soft::Pixels from;
   if (!TexturePixels(base.texture, &from)) return base;
-  SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* made = ResampleTo(from, w, h);
   if (!made) return base;
-  soft::Resample(from, soft::Pixels{static_cast<uint32_t*>(made->pixels), w, h, made->pitch / 4});
   SpriteTexture t = Insert(key, made);
   return t.texture ? t : Get(name, wantW, wantH);
 }
@@ -483,6 +639,10 @@ void SpriteAtlas::Clear() {
   bytes_ = 0;
   sources_.clear();
   owner_ = nullptr;
+  std::lock_guard<std::mutex> lock(readyMu_);
+  for (auto& [key, surface] : ready_) SDL_FreeSurface(surface);
+  ready_.clear();
+  ++generation_;
 }
 
 void SpriteAtlas::SetBudgetBytes(size_t bytes) {

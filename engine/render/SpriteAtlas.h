@@ -26,9 +26,12 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Draw.h"
@@ -45,6 +48,28 @@ struct SpriteTexture {
   SDL_Texture* texture = nullptr;  // owned by the atlas; valid until the next Get or Clear
   int width = 0, height = 0;
   bool missing = false;
+};
+
+// One texture the atlas makes for a drawing request, described with everything it needs so
+// that it can be made away from the main thread (engine/render/SpritePrefetch). Get and
+// GetExact make theirs through the same steps (SpriteAtlas::Make), so a texture made ahead
+// has the pixels of one made on the spot.
+struct RasterJob {
+  enum class Source { Svg, Shape, Png, Emoji };
+  Source source = Source::Shape;
+  std::string data;            // SVG text, PNG path or the emoji
+  std::string shape;           // shapes: "rounded", "circle", ...
+  float p1 = 0, p2 = 0;        // shape parameters
+  std::string key;             // the texture asked for
+  int w = 0, h = 0;            // its size (SVG: the bucket's or the exact size; PNG, emoji: native)
+  // GetExact: when the source cannot be made at exactly w x h (an SVG that keeps its aspect,
+  // PNG, emoji), the Get texture `baseKey` of bw x bh is made and resampled to w x h.
+  bool exact = false;
+  std::string baseKey;
+  int bw = 0, bh = 0;
+  // PNG and emoji go through libraries that are not safe off the main thread.
+  uint64_t generation = 0;     // the atlas's content generation it was planned in
+  bool MainThreadOnly() const { return source == Source::Png || source == Source::Emoji; }
 };
 
 // The pixel size an SVG's root element declares (width and height in plain pixels), as the
@@ -70,6 +95,25 @@ class SpriteAtlas {
   SpriteInfo Info(const std::string& name);
   bool Exists(const std::string& name) { return Info(name).found; }
 
+  // What Get (exact false) or GetExact (exact true) would make for this request; false when
+  // it is cached or offered already, or names nothing. (Where GetExact is Get, the Get job.)
+  bool PlanJob(const std::string& name, float wantW, float wantH, bool exact, RasterJob* out);
+  // Makes the pixels of a job: (key, surface) pairs, the caller owns the surfaces. Touches no
+  // state of the atlas; safe on any thread for jobs that are not MainThreadOnly().
+  static std::vector<std::pair<std::string, SDL_Surface*>> Make(const RasterJob& job);
+  // Pixels made ahead, handed over from any thread; the atlas owns the surface from here. A
+  // Get that misses takes them instead of rasterising, AdoptReady turns them into textures.
+  // Pixels of a job planned before the last Clear are dropped (the content may have changed).
+  void OfferReady(const std::string& key, SDL_Surface* surface, uint64_t generation);
+  // Main thread: makes textures of offered pixels until `budgetMicros` have passed; how many.
+  int AdoptReady(double budgetMicros);
+  size_t ReadyCount() const;
+  bool Cached(const std::string& key) const { return index_.count(key) > 0; }
+
+  // A new frame: what it draws is kept whatever the budget says (textures handed out stay
+  // valid to the end of the frame in which they were handed out).
+  void BeginFrame() { ++frame_; }
+
   // Drops every texture (the renderer is going away) and every cached file.
   void Clear();
   void SetBudgetBytes(size_t bytes);
@@ -77,6 +121,8 @@ class SpriteAtlas {
   size_t CachedTextures() const { return lru_.size(); }
   // How many rasterisations / texture creations happened (tests and bench).
   size_t RasterCount() const { return rasterCount_; }
+  // How many textures came from pixels made ahead.
+  size_t AdoptedCount() const { return adoptedCount_; }
 
   // Smallest bucket size >= px (buckets grow by 1.25x from 8 px).
   static int BucketSize(float px);
@@ -100,10 +146,16 @@ class SpriteAtlas {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     size_t bytes = 0;
+    uint64_t frame = 0;  // the last frame that used it
   };
   const Source& Resolve(const std::string& base);
+  // The job of Get(base..., wantW, wantH) for a source that was found.
+  static RasterJob JobFor(const Source& src, const std::string& base, float wantW, float wantH);
   SpriteTexture Lookup(const std::string& key);
-  SpriteTexture Insert(const std::string& key, SDL_Surface* surface);  // frees surface
+  SpriteTexture Insert(const std::string& key, SDL_Surface* surface, bool adopted = false);  // frees surface
+  SpriteTexture Made(const RasterJob& job);  // a miss: pixels made ahead, or made now
+  bool TakeReady(const std::string& key, SDL_Surface** out);
+  bool EnsureOwner();
   SpriteTexture Placeholder();
   void Evict();
   void LogMissingOnce(const std::string& name, const std::string& why);
@@ -116,6 +168,11 @@ class SpriteAtlas {
   size_t bytes_ = 0;
   size_t budget_ = 40u << 20;  // some twenty screens of 540x960; a level and the UI need a few
   size_t rasterCount_ = 0;
+  size_t adoptedCount_ = 0;
+  uint64_t frame_ = 0;
+  uint64_t generation_ = 1;  // guarded by readyMu_; grows at every Clear
+  mutable std::mutex readyMu_;
+  std::unordered_map<std::string, SDL_Surface*> ready_;  // guarded by readyMu_
   SDL_Renderer* owner_ = nullptr;  // renderer the textures belong to
 };
 

@@ -18,6 +18,15 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
   DrawSpriteRect(ctx, sprite, transform(), LocalRect(), tint, true, 1.f / kNativeUnitsPerWorldUnit, flipX, flipY);
 }
 
+void SpriteRenderer::SpriteRequests(const RenderContext& ctx, std::vector<SpriteRequest>* out) {
+  if (sprite.empty() || !transform()) return;
+  Rect r = LocalRect();
+  if (r.width == 0 || r.height == 0) return;
+  Vec2 q[4];
+  ctx.Corners(transform(), r, q);
+  out->push_back(SpriteRequestFor(sprite, QuadSizePx(q), r, true, 1.f / kNativeUnitsPerWorldUnit, false));
+}
+
 bool SpriteRenderer::HitTest(Vec3 worldPoint) const {
   Transform* t = transform();
   return t && LocalRect().Contains(t->InverseTransformPoint(worldPoint).xy());

@@ -27,6 +27,7 @@ class SpriteRenderer : public Graphic {
   // Size from the sprite's native size, 100 native units per world unit.
   void SetNativeSize();
   void Draw(RenderContext& ctx) override;
+  void SpriteRequests(const RenderContext& ctx, std::vector<SpriteRequest>* out) override;
   bool HitTest(Vec3 worldPoint) const override;
 };
 

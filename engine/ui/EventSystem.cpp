@@ -80,6 +80,8 @@ void EventSystem::Install() {
 
 void EventSystem::SetWorldPicker(WorldPicker picker) { Get().picker_ = picker ? std::move(picker) : DefaultPicker(); }
 
+void EventSystem::SetUntakenPressHandler(UntakenPress handler) { Get().untaken_ = std::move(handler); }
+
 PointerEventData* EventSystem::currentEvent() { return g_current; }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
@@ -194,7 +196,7 @@ void EventSystem::Press(PointerEventData& e, GameObject* over) {
   if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
 
   LastPress& last = lastPress_[e.pointerId];
-  float now = Time::unscaledTime;
+  double now = Time::unscaledTime;
   if (pressed && last.target.get() == pressed && now - last.time < multiClickTime) ++last.count;
   else last.count = 1;
   last.target = pressed;
@@ -208,6 +210,10 @@ void EventSystem::Press(PointerEventData& e, GameObject* over) {
   if (e.pointerDrag)
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
         e.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+  if (!pressed && !e.pointerDrag && over && untaken_) {
+    UntakenPress handler = untaken_;  // the handler may replace itself
+    handler(over, e);
+  }
 }
 
 void EventSystem::Release(PointerEventData& e, GameObject* over, bool canceled) {

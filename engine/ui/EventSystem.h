@@ -171,6 +171,12 @@ class EventSystem final : public System {
   using WorldPicker = std::function<GameObject*(Vec3 worldPoint)>;
   static void SetWorldPicker(WorldPicker picker);
 
+  // Told when a finger goes down on a raycast target that nothing answers: no pointer-down,
+  // click or drag handler at or above the hit. The game gives such a touch a reaction of its
+  // own; null (the default) lets it pass unanswered.
+  using UntakenPress = std::function<void(GameObject* hit, const PointerEventData& e)>;
+  static void SetUntakenPressHandler(UntakenPress handler);
+
   // System
   void PreUpdate() override;
   void Reset() override;
@@ -185,13 +191,14 @@ class EventSystem final : public System {
   void ExitAndEnter(PointerEventData& e, GameObject* newEnter);
   void ProcessMouseHandlers();
 
-  struct LastPress { Ref<GameObject> target; float time = 0; int count = 0; };
+  struct LastPress { Ref<GameObject> target; double time = 0; int count = 0; };
   std::map<int, PointerEventData> pointers_;
   std::map<int, LastPress> lastPress_;  // per finger id, for clickCount
   uint32_t resets_ = 0;
   Ref<GameObject> mouseDownTarget_;
   Ref<GameObject> selected_;
   WorldPicker picker_;
+  UntakenPress untaken_;
 };
 
 }  // namespace tv

@@ -39,6 +39,23 @@ bool Image::AtRest(Vec2 sizePx) {
   return m.steady >= kSettled;
 }
 
+void Image::SpriteRequests(const RenderContext& ctx, std::vector<SpriteRequest>* out) {
+  Transform* t = transform();
+  if (!t || sprite.empty()) return;
+  Rect r = DrawnRect();
+  if (r.width == 0 || r.height == 0) return;
+  Vec2 q[4];
+  ctx.Corners(t, r, q);
+  Vec2 px = QuadSizePx(q);
+  if (type == Type::Filled) {
+    out->push_back({sprite, px.x, px.y, false});
+    return;
+  }
+  float ppum = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.f;
+  // A first draw counts as at rest (AtRest).
+  out->push_back(SpriteRequestFor(sprite, px, r, type == Type::Sliced, 1.f / ppum, true));
+}
+
 void Image::Draw(RenderContext& ctx) {
   Transform* t = transform();
   Color tint = ctx.Tint(color);

@@ -34,6 +34,7 @@ class Image : public Graphic {
   // Sizes the rect to the sprite's native size (SVG size, emoji 136x128, shapes 100x100).
   void SetNativeSize();
   void Draw(RenderContext& ctx) override;
+  void SpriteRequests(const RenderContext& ctx, std::vector<SpriteRequest>* out) override;
   // The local rect actually covered (the rect, or the aspect-fitted part of it).
   Rect DrawnRect() const;
 

@@ -77,7 +77,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   std::string Filtered(const std::string& current, const std::string& add) const;
   struct Runtime {
     bool focused = false;
-    float blinkStart = 0;
+    double blinkStart = 0;
     int focusFrame = -1;
     Ref<GameObject> caret;
   };

@@ -7,6 +7,7 @@
 
 #include "engine/render/Draw.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 
 namespace tv {
@@ -154,6 +155,33 @@ Rect Text::EndCaretRect() const {
   float h = line.ascent + line.descent;
   float top = r.y + r.height - line.y;
   return {r.x + x, top - h, 0, h};
+}
+
+void Text::PrepareTexture(const std::string& shown) {
+  if (std::function<void()> make = TextureMaker(shown)) make();
+}
+
+std::function<void()> Text::TextureMaker(const std::string& shown) {
+  Transform* t = transform();
+  if (!t || !DrawTarget() || shown.empty()) return {};
+  Rect r = t->rect();
+  if (r.width == 0 || r.height == 0) return {};
+  RenderContext ctx;
+  ctx.worldToPixel = Renderer::Instance().WorldToPixelMatrix();
+  Vec2 q[4];
+  ctx.Corners(t, r, q);
+  Vec2 px = QuadSizePx(q);
+  int bw = static_cast<int>(std::lround(px.x)), bh = static_cast<int>(std::lround(px.y));
+  if (bw <= 0 || bh <= 0) return {};
+  float ppu = px.y / std::fabs(r.height);
+  std::string was = std::move(text);
+  text = shown;
+  std::string scaled = TextAt(ppu);
+  text = std::move(was);
+  TextStyle style = StyleAt(ppu);
+  return [scaled = std::move(scaled), style, bw, bh] {
+    if (SDL_Renderer* sdl = DrawTarget()) TextCache::Get(sdl, scaled, style, bw, bh);
+  };
 }
 
 void Text::Draw(RenderContext& ctx) {

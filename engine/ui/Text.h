@@ -13,6 +13,7 @@
 // decides); digits and Latin words inside them keep reading left to right.
 // Labels do not catch pointers unless raycastTarget is set.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/AssetName.h"
@@ -79,6 +80,12 @@ class Text : public Graphic {
   TextStyle StyleAt(float pixelsPerUnit) const;
 
   void Draw(RenderContext& ctx) override;
+  // Makes the texture Draw would draw if the label showed `shown`, at its rect and scale as
+  // they stand, without drawing it or changing the label (a label that will change soon).
+  void PrepareTexture(const std::string& shown);
+  // The same to be done later: the label's box and style are taken now (the label may be
+  // gone by then). Empty when there is nothing to draw.
+  std::function<void()> TextureMaker(const std::string& shown);
 
  private:
   struct LayoutCache {

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "levels/framework/DragUI.h"
 #include "levels/framework/Helper.h"
+#include "levels/framework/NeutralTouch.h"
 
 namespace {
 GameHooks& H() { return GameHooks::Get(); }
@@ -29,6 +30,7 @@ void BaseLevel::OnFirstFrame() {
   if (tv::GameObject* shared = H().sharedQuestionText ? H().sharedQuestionText() : nullptr) shared->SetActive(false);
   questionKey_->clear();
   WireDecoys();
+  neutral_touch::Install();
   StartLevel();
   *actionChangeLanguage = EventHandler(std::function<void()>([this] { UpdateText(); }));
   Events::RegisterListener(EventID::CHANGE_LANGUAGE, *actionChangeLanguage);
@@ -42,7 +44,7 @@ void BaseLevel::StartLevel() {
   const float period = DataManager::SuggestedHint() ? kSuggestPeriodUsed : kSuggestPeriodNew;
   DisposeHand();  // a second start must not leave the first timer running
   *_disposeHand = tv::Timers::Every(this, period, [this] {
-    if (!Leaving()) GameHooks::Call(H().suggestHint, "suggestHint");
+    if (!Leaving()) H().suggestHint();
   });
 }
 
@@ -59,7 +61,7 @@ void BaseLevel::SetQuestionText(const std::string& text, const std::vector<std::
   if (shared) shared->SetActive(target == shared);
   if (!target) return;
   *questionKey_ = text;
-  GameHooks::Call(H().setLocalizedText, "setLocalizedText", target, text, args);
+  H().setLocalizedText(target, text, args);
 }
 
 tv::GameObject* BaseLevel::QuestionObject() const {
@@ -74,8 +76,8 @@ void BaseLevel::ShowQuestion(bool shown) {
 void BaseLevel::SetNameText(const std::string& text, const std::vector<std::string>& args) {
   *nameKey_ = text;
   *nameArgs_ = args;
-  if (NameText) GameHooks::Call(H().setLocalizedText, "setLocalizedText", NameText.get(), text, args);
-  else GameHooks::Call(H().showLevelName, "showLevelName", text, args);
+  if (NameText) H().setLocalizedText(NameText.get(), text, args);
+  else H().showLevelName(text, args);
 }
 
 void BaseLevel::WireDecoys() {
@@ -87,14 +89,19 @@ void BaseLevel::WireDecoys() {
       drag->onBeginDrag.AddListener(std::function<void()>([this, t] { BeginDragWrong(t); }));
       drag->onEndDrag.AddListener(std::function<void()>([this, t] { EndDragWrong(t); }));
     }
+  if (playArea)
+    for (DragUI* drag : gameObject()->GetComponentsInChildren<DragUI>(true)) {
+      tv::Ref<tv::Transform> t(drag->transform());
+      drag->onEndDrag.AddListener(std::function<void()>([this, t] { DragUI::KeepInside(t.get(), playArea.get()); }));
+    }
 }
 
 void BaseLevel::RightAnswer() {
   if (*solved_ || Leaving()) return;  // one completion per level object
   *solved_ = true;
-  GameHooks::Call(H().rightEffect, "rightEffect");
-  GameHooks::Call(H().answerGiven, "answerGiven", *this, true);
-  GameEvents::Emit("RIGHT", {{"level", ID}});
+  H().rightEffect();
+  H().answerGiven(*this, true);
+  GameEvents::Emit(GameEvents::kRight, {{"level", ID}});
   *_completeCountDown = tv::Timers::After(this, kCompleteDelay, [this] {
     if (!Leaving()) CompleteLevel();
   });
@@ -104,10 +111,10 @@ void BaseLevel::WrongAnswer() {
   if (*solved_ || Leaving()) return;  // too late to be wrong
   if (*restartPending_) return;       // the level is starting again: this try is over
   ++*wrongCount_;
-  GameHooks::Call(H().vibrateDevice, "vibrateDevice");
-  GameHooks::Call(H().wrongEffect, "wrongEffect");
-  GameHooks::Call(H().answerGiven, "answerGiven", *this, false);
-  GameEvents::Emit("WRONG", {{"level", ID}, {"count", *wrongCount_}});
+  H().vibrateDevice();
+  H().wrongEffect();
+  H().answerGiven(*this, false);
+  GameEvents::Emit(GameEvents::kWrong, {{"level", ID}, {"count", *wrongCount_}});
   if (!restartOnWrong) return;
   if (restartDelay <= 0) {
     ResetLevel();
@@ -125,7 +132,7 @@ void BaseLevel::CompleteLevel() {
   if (*completed_) return;
   *completed_ = true;
   *solved_ = true;
-  GameHooks::Call(H().playWinSound, "playWinSound");
+  H().playWinSound();
   DataManager::SetLevelPassed(ID, true);
   // The offers below go by the highest level unlocked before this completion (the controller
   // unlocks the next level as it completes this one).
@@ -133,15 +140,15 @@ void BaseLevel::CompleteLevel() {
   Events::PostEvent(EventID::COMPLETE_LEVEL);  // the controller's completion runs here
   DisposeHand();
   if (highest == 5) {
-    GameHooks::Call(H().showLuckyBoxClaim, "showLuckyBoxClaim");
+    H().showLuckyBoxClaim();
   } else if (highest >= 6 &&
              TimeManager::SecondsSince(DataManager::TimeOpenRewardLucky()) > kLuckyBoxAfterSeconds) {
-    GameHooks::Call(H().showLuckyBox, "showLuckyBox");
+    H().showLuckyBox();
   }
   if (highest == 3) {
     if (GameController* gc = GameController::Instance()) gc->ShowDailyReward();
   }
-  GameHooks::Call(H().checkShowRate, "checkShowRate", DataManager::CurrentLevel());
+  H().checkShowRate(DataManager::CurrentLevel());
 }
 
 void BaseLevel::UseHint() {
@@ -149,7 +156,7 @@ void BaseLevel::UseHint() {
     DataManager::SetSuggestedHint(true);
     DisposeHand();
   }
-  GameHooks::Call(H().showHintPanel, "showHintPanel", Localize(KeyHint()));
+  H().showHintPanel(Localize(KeyHint()));
 }
 
 void BaseLevel::DisposeHand() {
@@ -198,5 +205,6 @@ void BaseLevel::EndDragWrong(tv::Transform* tran) {
 }
 
 TOLVARY_COMPONENT(BaseLevel, void,
-    TV_FIELDS(ID, IDQuestion, NameText, QuestionText, restartOnWrong, restartDelay, wrongButtons, wrongDrags)
+    TV_FIELDS(ID, IDQuestion, NameText, QuestionText, restartOnWrong, restartDelay, wrongButtons, wrongDrags,
+              wobbleIdleTouches, playArea)
     TV_METHODS(RightAnswer, WrongAnswer, BeginDragWrong, EndDragWrong));

@@ -45,6 +45,12 @@ class BaseLevel : public tv::Component {
   // objects that really moves it is a wrong answer and it goes back (the decoy drag pair).
   std::vector<tv::Ref<tv::Button>> wrongButtons;
   std::vector<tv::Ref<DragUI>> wrongDrags;
+  // A touch on a small level object that nothing answers wobbles it (levels/framework/
+  // NeutralTouch.h); off for a level that reads such touches itself.
+  bool wobbleIdleTouches = true;
+  // The picture's frame: every draggable of the level let go past its edge comes back inside
+  // it (optional).
+  tv::Ref<tv::Transform> playArea;
 
   static constexpr float kCompleteDelay = 1.0f;       // right answer -> completion
   // A decoy dragged and dropped back on its spot has not moved: the finger's way through the

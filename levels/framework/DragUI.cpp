@@ -1,5 +1,6 @@
 #include "levels/framework/DragUI.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/GameObject.h"
@@ -160,6 +161,35 @@ void DragUI::OnBeginDrag() { BeginAt(FingerScreen()); }
 void DragUI::OnDrag() { DragAt(FingerScreen()); }
 void DragUI::EndDrag() { EndNow(); }
 void DragUI::OnDrop() { RecordOffset(FingerScreen()); }
+
+// ---- Keeping inside ----
+
+void DragUI::KeepInside(tv::Transform* t, const tv::Transform* area) {
+  if (!t || !area) return;
+  tv::Vec3 a[4], o[4];
+  area->GetWorldCorners(a);
+  t->GetWorldCorners(o);
+  // How far to move one axis so [lo, hi] lies inside [alo, ahi] (0 when it does).
+  auto shift = [](float lo, float hi, float alo, float ahi) {
+    if (hi - lo >= ahi - alo) return (alo + ahi) / 2 - (lo + hi) / 2;
+    if (lo < alo) return alo - lo;
+    if (hi > ahi) return ahi - hi;
+    return 0.f;
+  };
+  auto range = [](const tv::Vec3* c, float tv::Vec3::*axis, float& lo, float& hi) {
+    lo = std::min({c[0].*axis, c[1].*axis, c[2].*axis, c[3].*axis});
+    hi = std::max({c[0].*axis, c[1].*axis, c[2].*axis, c[3].*axis});
+  };
+  float lo, hi, alo, ahi;
+  tv::Vec3 p = t->position();
+  range(o, &tv::Vec3::x, lo, hi);
+  range(a, &tv::Vec3::x, alo, ahi);
+  p.x += shift(lo, hi, alo, ahi);
+  range(o, &tv::Vec3::y, lo, hi);
+  range(a, &tv::Vec3::y, alo, ahi);
+  p.y += shift(lo, hi, alo, ahi);
+  t->SetPosition(p);
+}
 
 // ---- The drag itself --------------------------------------------------------
 

@@ -97,6 +97,9 @@ class DragUI : public tv::Component,
   void SetActiveDrag(bool isActive);
   // Freezes or unfreezes: dragging and the graphic's touches both follow isActive.
   void SetActiveDragNew(bool isActive);
+  // Moves `t` the least so that its rect lies inside `area`'s (both taken axis-aligned, in world
+  // space); a rect larger than the area is centred on it.
+  static void KeepInside(tv::Transform* t, const tv::Transform* area);
 
   // The steps of a drag, at the current finger (the event's finger, else the primary pointer).
   void OnBeginDrag();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameHooks.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,7 +24,7 @@ void InputController::Awake() {
 void InputController::OnDestroy() {
   if (instance_.get() == this) {
     instance_.Reset();
-    GetInputAction = nullptr;  // it belongs to the level going away with us
+    GameHooks::Get().inputAction = nullptr;  // it belongs to the level going away with us
   }
   // The camera goes back to rest with the level that moved it.
   if (shake_->IsActive()) shake_->Kill();
@@ -77,7 +78,7 @@ void InputController::TouchStep() {
   hadTouchLastFrame_ = down || held;
   _LastXpos = _xPos;
   _LastYpos = _yPos;
-  if (GetInputAction) GetInputAction(_IsTouch);
+  if (GameHooks::Get().inputAction) GameHooks::Get().inputAction(_IsTouch);
 }
 
 void InputController::Update() {

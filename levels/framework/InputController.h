@@ -26,8 +26,8 @@ class InputController : public tv::Component {
 
   static InputController* Instance() { return instance_.get(); }
   static inline bool ShakeCamOnMove = true;
-  // Called every frame with whether the finger is down; cleared when the controller goes.
-  static inline std::function<void(bool)> GetInputAction;
+  // Every frame it reports whether the finger is down to GameHooks::inputAction (cleared
+  // when the controller goes).
 
   // ---- Scene values ----
   InputType _inputType = InputType::Follow;

@@ -1,5 +1,6 @@
 #include "levels/framework/PlaySoundOnClick.h"
 
+#include "core/GameHooks.h"
 #include "core/StringHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -30,7 +31,7 @@ void DropListeners(tv::GameObject* go, int& click, int& toggle) {
 void PlaySoundOnClick::PlaySound() {
   if (MusicManager* m = MusicManager::Instance()) m->PlayOneShot(sound, MusicManager::SourceAudio::Effect);
   if (actionClick != 0) {
-    if (logActionClick) logActionClick(actionClick);
+    if (GameHooks::Get().logActionClick) GameHooks::Get().logActionClick(actionClick);
     else CountActionClick(actionClick);
   }
   tv::Log::Info(StringHelper::StringColor(name(), ColorString::green));

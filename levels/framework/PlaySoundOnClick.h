@@ -14,10 +14,8 @@ class PlaySoundOnClick : public tv::Component {
   tv::SoundName sound = "click";      // a clip name
   bool isEnableSoundToggle = true;  // also sound on the value changes of a toggle on this object
 
-  // Reports a press of kind `action` (never called for 0). The default adds 1 to the
-  // counter "actionClick_" + action in the preference store, flushed; the analytics part may
-  // replace it.
-  static inline std::function<void(int action)> logActionClick;
+  // A press of kind `action` (never 0) goes to GameHooks::logActionClick; unset, 1 is added
+  // to the counter "actionClick_" + action in the preference store, flushed.
 
   // The click sound on the effect channel, the report, and a log line with the object's name.
   void PlaySound();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/GameHooks.h"
 #include "core/StringHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -93,18 +94,15 @@ void WrongRightEffect::Wrong() {
 void WrongRightEffect::Right() {
   EnsureBursts();
   tv::Vec3 p = feedback_detail::PointerWorld();
-  tv::GameObject* left = tv::GameObject::Find(kBoundLeft, true);
-  tv::GameObject* right = tv::GameObject::Find(kBoundRight, true);
-  tv::GameObject* top = tv::GameObject::Find(kBoundTop, true);
-  tv::GameObject* bottom = tv::GameObject::Find(kBoundBottom, true);
+  const PlayAreaMarkers area = GameHooks::Get().playArea();
   std::string line = "Right effect at (" + Fmt(p.x) + ", " + Fmt(p.y) + ")";
-  if (left) line += " left " + Fmt(left->transform()->position().x);
-  if (top) line += " top " + Fmt(top->transform()->position().y);
+  if (area.left) line += " left " + Fmt(area.left->position().x);
+  if (area.top) line += " top " + Fmt(area.top->position().y);
   tv::Log::Info(StringHelper::StringColor(line, ColorString::yellow));
-  const bool outside = (left && p.x <= left->transform()->position().x) ||
-                       (right && p.x >= right->transform()->position().x) ||
-                       (bottom && p.y <= bottom->transform()->position().y) ||
-                       (top && p.y >= top->transform()->position().y);
+  const bool outside = (area.left && p.x <= area.left->position().x) ||
+                       (area.right && p.x >= area.right->position().x) ||
+                       (area.bottom && p.y <= area.bottom->position().y) ||
+                       (area.top && p.y >= area.top->position().y);
   if (outside) p = {0, 0, 0};
   _effectPos.value = p;
   if (rightEffect) rightEffect->Emit(p, rightEffect->burstCount);

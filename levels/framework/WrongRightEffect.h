@@ -23,11 +23,6 @@ class WrongRightEffect : public Manager<WrongRightEffect> {
 
   // Drawing order of the default bursts: over every screen and popup.
   static constexpr int kSortingOrder = 30000;
-  // The markers of the play area (objects of the home scene, by name).
-  static constexpr const char* kBoundTop = "BoundTop";
-  static constexpr const char* kBoundBottom = "BoundBottom";
-  static constexpr const char* kBoundLeft = "BoundLeft";
-  static constexpr const char* kBoundRight = "BoundRight";
 
   // Burst (and sound) at the pointer's world point.
   void Wrong();

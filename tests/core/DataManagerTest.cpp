@@ -7,6 +7,7 @@
 
 #include "tests/core/TempDir.h"
 #include "core/Config.h"
+#include "core/GameHooks.h"
 #include "core/StringHelper.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
@@ -25,7 +26,7 @@ class DataManagerTest : public ::testing::Test {
     tv::Log::SetConsole(false);
   }
   void TearDown() override {
-    DataManager::onHintChanged = nullptr;
+    ResetGameForTests();
     tv::Clock::ClearTest();
     store.Close();
     tv::Log::SetConsole(true);
@@ -62,7 +63,7 @@ TEST_F(DataManagerTest, FreshInstallDefaults) {
 
 TEST_F(DataManagerTest, AddHintClampsAtZeroAndAlwaysNotifies) {
   int notified = 0;
-  DataManager::onHintChanged = [&] { ++notified; };
+  GameHooks::Get().hintChanged = [&] { ++notified; };
   store.SetInt(StringHelper::HINT, 3);
   DataManager::AddHint(-5);
   EXPECT_EQ(DataManager::Hint(), 0);

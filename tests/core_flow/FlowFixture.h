@@ -48,15 +48,12 @@ class FlowTest : public ::testing::Test {
     tv::Clock::SetTestTime(tv::DateTime::FromCivil(2024, 6, 1, 9, 30, 0));
     tv::Notifications::ResetForTests();
     tv::Device::ResetForTests();
-    GameScenes::ResetForTests();
-    GameHooks::Reset();
+    ResetGameForTests();
     Record();
   }
   void TearDown() override {
     tv::World::Get().Clear();
-    GameScenes::ResetForTests();
-    GameHooks::Reset();
-    DataManager::onHintChanged = nullptr;
+    ResetGameForTests();
     tv::Notifications::ResetForTests();
     tv::Device::ResetForTests();
     tv::Clock::ClearTest();

@@ -145,6 +145,14 @@ TEST_F(PlayScriptRun, CountsEventsSinceTheLevelStarted) {
   EXPECT_NE(Play("template X\nexpect count WRONG 2").find("1 WRONG event since the level started"),
             std::string::npos);
   EXPECT_EQ(Play("template X\ntemplate X\nexpect count WRONG 1"), "") << "a new level starts the count afresh";
+
+  // A popup's events count under the popup's name too.
+  game.startTemplate = [](const std::string&) {
+    GameEvents::Emit(GameEvents::kPopupOpen, {{"popup", "RateBox"}});
+    return true;
+  };
+  EXPECT_EQ(Play("template X\nexpect event POPUP_OPEN\nexpect count POPUP_OPEN:RateBox 1"), "");
+  EXPECT_NE(Play("template X\nexpect event POPUP_OPEN:HintPanel").find("no POPUP_OPEN:HintPanel event"), std::string::npos);
 }
 
 TEST_F(PlayScriptRun, NamesFindTheLevelsObjectFirstAndNeverOneBeingDestroyed) {

@@ -66,7 +66,6 @@ class FeedbackTest : public ::testing::Test {
   void TearDown() override {
     tv::Log::RemoveSink(logSink);
     Reset();
-    GameHooks::Reset();
     store.Close();
   }
   void Reset() {
@@ -75,12 +74,11 @@ class FeedbackTest : public ::testing::Test {
     tv::Mixer::Reset();
     tv::Device::ResetForTests();
     tv::Camera::Reset();
-    GameScenes::ResetForTests();
+    ResetGameForTests();
     MusicManager::ResetForTests();
     WrongRightEffect::ResetForTests();
     TouchEffect::ResetForTests();
     FeedbackTestManager::ResetForTests();
-    PlaySoundOnClick::logActionClick = nullptr;
   }
   static void Step(int n = 1) { tv::World::Get().Advance(n); }
   // Puts the finger down at a screen point and lets the frame see it.
@@ -94,10 +92,10 @@ class FeedbackTest : public ::testing::Test {
     tv::Mixer::GetFloat(parameter, dB);
     return dB;
   }
-  static tv::GameObject* Marker(const char* name, Vec3 world) {
+  static tv::Transform* Marker(const char* name, Vec3 world) {
     tv::GameObject* g = tv::GameObject::Create(name);
     g->transform()->SetPosition(world);
-    return g;
+    return g->transform();
   }
 
   TempDir dir;
@@ -260,7 +258,7 @@ TEST_F(FeedbackTest, ClickSoundOnButtonsAndTogglesAndTheClickCounter) {
 
   // Kind 0 is never counted; the analytics part may take the counting over.
   std::vector<int> reported;
-  PlaySoundOnClick::logActionClick = [&](int a) { reported.push_back(a); };
+  GameHooks::Get().logActionClick = [&](int a) { reported.push_back(a); };
   click->PlaySound();
   click->actionClick = 0;
   click->PlaySound();
@@ -288,7 +286,7 @@ TEST_F(FeedbackTest, ClickSoundOnButtonsAndTogglesAndTheClickCounter) {
   tv::GameObject* copy = tv::Instantiate(go);
   Step();
   copy->GetComponent<PlaySoundOnClick>()->actionClick = 5;
-  PlaySoundOnClick::logActionClick = nullptr;
+  GameHooks::Get().logActionClick = nullptr;
   copy->GetComponent<tv::Button>()->Press();
   EXPECT_EQ(Playing(), 1);
   EXPECT_EQ(store.GetInt("actionClick_5", 0), 1);
@@ -346,12 +344,11 @@ TEST_F(FeedbackTest, RightAnswerBurstsAtTheFingerOnlyInsideThePlayArea) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     tv::World::Get().Clear();
-    if (c.markers) {
-      Marker("BoundTop", {0, 4, 0});
-      Marker("BoundBottom", {0, -4.5f, 0});
-      Marker("BoundLeft", {-2.6f, 0, 0});
-      Marker("BoundRight", {2.6f, 0, 0});
-    }
+    PlayAreaMarkers area;
+    if (c.markers)
+      area = {Marker("BoundLeft", {-2.6f, 0, 0}), Marker("BoundRight", {2.6f, 0, 0}), Marker("BoundTop", {0, 4, 0}),
+              Marker("BoundBottom", {0, -4.5f, 0})};
+    GameHooks::Get().playArea = [area] { return area; };
     PressAt(c.finger);
     GameHooks::Get().rightEffect();
     WrongRightEffect* e = WrongRightEffect::Instance();

@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "levels/framework/BaseLevel.h"
 #include "levels/framework/DragUI.h"
 
 using tv::Vec2;
@@ -274,6 +275,41 @@ TEST_F(DragUITest, TemplateWiresTheModeAndTheEndDragJudge) {
   errors.clear();
   tv::Templates::Build(bad, "test/Bad", canvas->transform(), &errors);
   EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(DragUITest, KeepInsideMovesTheLeastAndCentresWhatDoesNotFit) {
+  // The area spans x -500..500, y -700..540 (the levels' picture frame).
+  tv::GameObject* area = MakeBox("Frame", {0, -80}, {1000, 1240});
+  struct Case { Vec2 pos, size, expected; };
+  const Case cases[] = {
+      {{100, 200}, {200, 200}, {100, 200}},     // inside: stays
+      {{480, 200}, {200, 200}, {400, 200}},     // past the right edge
+      {{-300, -900}, {200, 100}, {-300, -650}}, // below the bottom
+      {{-600, 700}, {200, 200}, {-400, 440}},   // past a corner: both axes
+      {{300, 0}, {1200, 100}, {0, 0}},          // wider than the area: centred across
+  };
+  for (const Case& c : cases) {
+    tv::GameObject* g = MakeBox("Piece", c.pos, c.size);
+    DragUI::KeepInside(g->transform(), area->transform());
+    EXPECT_CANVAS_NEAR(g->transform()->position(), c.expected.x, c.expected.y);
+  }
+}
+
+TEST_F(DragUITest, ALevelWithAPlayAreaGetsItsDraggablesBackInsideWhenLetGo) {
+  tv::GameObject* root = MakeBox("Level", {0, 0}, {1080, 1920});
+  root->GetComponent<tv::Image>()->raycastTarget = false;
+  tv::GameObject* frame = MakeBox("Frame", {0, -80}, {1000, 1240}, root);
+  frame->GetComponent<tv::Image>()->raycastTarget = false;
+  auto* level = root->AddComponent<BaseLevel>();
+  level->playArea = frame->transform();
+  tv::GameObject* piece = MakeBox("Piece", {0, 0}, {200, 200}, root);
+  piece->AddComponent<DragUI>();
+  Step();
+  Down(0, {0, 0});
+  for (int i = 1; i <= 4; ++i) Move(0, Vec2::Lerp({0, 0}, {520, -900}, i / 4.f));
+  EXPECT_CANVAS_NEAR(piece->transform()->position(), 520, -900);  // the finger may go past the edge...
+  Up(0);
+  EXPECT_CANVAS_NEAR(piece->transform()->position(), 400, -600);  // ...the piece comes back inside
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CanvasFixture.h"
+#include "core/GameHooks.h"
 #include "levels/framework/DisableMe.h"
 #include "levels/framework/DragPanel.h"
 #include "levels/framework/InputController.h"
@@ -67,7 +68,7 @@ TEST_F(InputControllerTest, FollowMovesTowardTheFingerAtItsSpeedInsideTheArea) {
 TEST_F(InputControllerTest, PointMovesByTheFingersMovementWithoutAJumpOnTouch) {
   ctl->_inputType = InputType::Point;
   bool lastTouch = false;
-  InputController::GetInputAction = [&](bool t) { lastTouch = t; };
+  GameHooks::Get().inputAction = [&](bool t) { lastTouch = t; };
   FingerDown({-2, -2, 0});
   EXPECT_NEAR(ship->position().x, 0.f, 1e-4f);
   EXPECT_NEAR(ship->position().y, 0.f, 1e-4f);
@@ -76,7 +77,7 @@ TEST_F(InputControllerTest, PointMovesByTheFingersMovementWithoutAJumpOnTouch) {
   EXPECT_NEAR(ship->position().x, 0.65f, 1e-3f);
   FingerTo({-1.5f, -2.5f, 0});
   EXPECT_NEAR(ship->position().y, -0.65f, 1e-3f);
-  InputController::GetInputAction = nullptr;
+  GameHooks::Get().inputAction = nullptr;
 }
 
 TEST_F(InputControllerTest, ShakeOnDamageBlocksControlThenReturnsTheCamera) {

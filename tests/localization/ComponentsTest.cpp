@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "localization/LanguageBox.h"
+#include "ui/LanguageBox.h"
 #include "localization/LanguagePanel.h"
 #include "localization/LocalizationSettings.h"
 #include "localization/LocalizeComponents.h"

@@ -40,13 +40,13 @@ class LocalizationTest : public ::testing::Test {
     ASSERT_TRUE(store().Open(dir_));
     Localization::ResetForTests();
     Localization::SetTableText(kTestTable);
-    GameHooks::Reset();
+    ResetGameForTests();
     InstallLocalizationHooks();
   }
   void TearDown() override {
     tv::World::Get().Clear();
     Localization::ResetForTests();
-    GameHooks::Reset();
+    ResetGameForTests();
     store().Close();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);

@@ -34,10 +34,10 @@
 #include "localization/LocalizationHooks.h"
 #include "core/StringHelper.h"
 #include "rewards/RewardServices.h"
-#include "rewards/RewardsInstall.h"
+#include "boot/RewardsInstall.h"
 #include "ui/BaseScenes.h"
 #include "ui/ConfirmBox.h"
-#include "ui/HomeInstall.h"
+#include "boot/HomeInstall.h"
 #include "ui/HomeScene.h"
 #include "tests/core/TempDir.h"
 
@@ -74,14 +74,13 @@ class RewardsTest : public ::testing::Test {
     tv::Device::ResetForTests();
     tv::Device::SetURLOpener([](const std::string&) { return true; });
     tv::Notifications::ResetForTests();
-    GameScenes::ResetForTests();
-    GameHooks::Reset();
+    ResetGameForTests();
     Localization::ResetForTests();
     InstallLocalizationHooks();
     Localization::SetLanguage("English");
     InstallHomeSceneHooks();
     InstallRewards();
-    RewardServices::showRewarded = [this](RewardServices::Action ok, RewardServices::Action fail) {
+    GameHooks::Get().showRewarded = [this](RewardServices::Action ok, RewardServices::Action fail) {
       ++videos;
       if (videoOk) { if (ok) ok(); }
       else if (fail) fail();
@@ -94,13 +93,7 @@ class RewardsTest : public ::testing::Test {
         if (l.find("rror") != std::string::npos || l.find("[Popup]") != std::string::npos) std::printf("log: %s\n", l.c_str());
     tv::World::Get().Clear();
     BaseScenes::ClearBackStack();
-    GameScenes::ResetForTests();
-    GameHooks::Reset();
-    RewardServices::Reset();
-    HomeScene::openSkipBox = nullptr;
-    HomeScene::openDailyReward = nullptr;
-    HomeScene::showRewardReceived = nullptr;
-    DataManager::onHintChanged = nullptr;
+    ResetGameForTests();
     Localization::ResetForTests();
     tv::Device::ResetForTests();
     tv::Notifications::ResetForTests();

@@ -139,7 +139,7 @@ TEST_F(AccumulateTest, NextAndVideoButtonsTradePlacesEveryFifthLevelButNotOnTheF
     EXPECT_FLOAT_EQ(p->btWatchAds->transform()->localPosition().y, c.swapped ? next.y : video.y);
     Close(p);
   }
-  RewardServices::getInt = [](const std::string& k, int def) { return k == "delay_level_mix_button_next" ? 0 : def; };
+  GameHooks::Get().rewardInt = [](const std::string& k, int def) { return k == "delay_level_mix_button_next" ? 0 : def; };
   p = Panel(10);
   EXPECT_FLOAT_EQ(p->btNextLevel->transform()->localPosition().y, next.y) << "a delay of 0 never swaps";
 }

@@ -69,7 +69,7 @@ TEST_F(BackgroundsTest, VideosUnlockABackgroundThatThenShowsBehindTheGame) {
   // The next start applies it from the store.
   tv::World::Get().Clear();
   Boot();
-  EXPECT_EQ(home->bg->sprite, BGData::Default().dataBGs[1].imgBG);
+  EXPECT_EQ(home->bg->sprite, DefaultBackgrounds().dataBGs[1].imgBG);
 }
 
 TEST_F(BackgroundsTest, AKindWithoutAnIconShowsARowWithoutOne) {

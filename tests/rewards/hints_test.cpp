@@ -61,7 +61,7 @@ TEST_F(HintsTest, WithoutPointsTheOfferOpensWithItsVideoAndNoShare) {
   EXPECT_TRUE(Active(RewardReceivedBox::instance.get()));
   EXPECT_TRUE(Active(p)) << "the offer stays for another video";
   // With the switch on and no share for a day, the share earns one too.
-  RewardServices::getBool = [](const std::string& k, bool def) { return k == "on_share_add_hint" ? true : def; };
+  GameHooks::Get().rewardBool = [](const std::string& k, bool def) { return k == "on_share_add_hint" ? true : def; };
   p->CloseCurrentBox();
   StepSeconds(0.6f);
   MoreHintPanel::Setup();

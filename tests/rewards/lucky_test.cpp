@@ -60,12 +60,12 @@ TEST_F(LuckyTest, TheFirstLuckyVideoOfADayPaysThree) {
   EXPECT_EQ(DataManager::Hint(), 2 + 3);
   EXPECT_EQ(LogCount("Claim watch ad"), 1);
   // Within the same 24 hours the draw decides: here set to always pay 1.
-  RewardServices::getInt = [](const std::string& k, int def) {
+  GameHooks::Get().rewardInt = [](const std::string& k, int def) {
     return k == "percent_3_lucky_box" ? 0 : k == "percent_2_lucky_box" ? -1 : def;
   };
   tv::Clock::Advance(3600);
   EXPECT_EQ(RewardLuckyBox::DrawVideoHints(), 1);
-  RewardServices::getInt = nullptr;
+  GameHooks::Get().rewardInt = nullptr;
   for (int i = 0; i < 50; ++i) {
     const int n = RewardLuckyBox::DrawVideoHints();
     ASSERT_TRUE(n >= 1 && n <= 3) << n;

@@ -13,7 +13,6 @@ class CheatEngineTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    GameScenes::ResetForTests();
     GameRoots roots = BuildGameScene();
     std::string registry = "{\"levels\": [";
     for (int i = 1; i <= 6; ++i) {
@@ -27,11 +26,6 @@ class CheatEngineTest : public ServicesTest {
     Step(2);
     cheat = CheatEngine::Create();
     Step();
-  }
-  void TearDown() override {
-    ServicesTest::TearDown();
-    GameScenes::ResetForTests();
-    DataManager::onHintChanged = nullptr;
   }
   static int Level() { return DataManager::CurrentLevel(); }
   // A press at a point given as fractions of the screen, then `gap` seconds of frames.

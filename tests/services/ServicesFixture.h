@@ -58,7 +58,7 @@ class ServicesTest : public ::testing::Test {
     tv::SetContentRoot(TOLVARY_TEST_DIR "/../content");
     tv::Camera::Reset();
     tv::EventSystem::Install();
-    GameHooks::Reset();
+    ResetGameForTests();
     Localization::ResetForTests();
     InstallLocalizationHooks();
     Localization::SetLanguage("English");
@@ -81,7 +81,7 @@ class ServicesTest : public ::testing::Test {
     UpdateCheck::SetAddressTemplate(nullptr);
     BaseScenes::ClearBackStack();
     BaseScenes::isLockEscape = false;
-    GameHooks::Reset();
+    ResetGameForTests();
     tv::Device::ResetForTests();
     tv::Clock::ClearTest();
     tv::PrefStore::Instance().Close();

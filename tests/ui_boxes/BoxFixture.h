@@ -55,15 +55,12 @@ class UiBoxesTest : public ::testing::Test {
     tv::PrefStore::Instance().DeleteAll();
     tv::Device::ResetForTests();
     tv::Device::SetURLOpener([this](const std::string& url) { opened.push_back(url); return true; });
-    GameHooks::Reset();
+    ResetGameForTests();
     Localization::ResetForTests();
     InstallLocalizationHooks();
     Localization::SetLanguage("English");
     BaseScenes::ClearBackStack();
     BaseScenes::isLockEscape = false;
-    BaseScenes::actionStackEmty = nullptr;
-    RateBox::getBoolConfig = nullptr;
-    RateBox::getStringConfig = nullptr;
   }
 
   static void Step(int n = 1) { tv::World::Get().Advance(n); }

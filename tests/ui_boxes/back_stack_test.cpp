@@ -94,7 +94,7 @@ TEST_F(UiBoxesTest, LockedEscapeNeverReachesTheScene) {
 TEST_F(UiBoxesTest, StackEmptyActionRunsOnceWhenTheLastPopupCloses) {
   MakeScene();
   int emptied = 0;
-  BaseScenes::actionStackEmty = [&] { ++emptied; };
+  GameHooks::Get().backStackEmptied = [&] { ++emptied; };
   ConfirmBox::Notify("s_NoConnect");
   RateBox::Setup()->Show();
   Back();
@@ -193,7 +193,7 @@ TEST_F(UiBoxesTest, OpenAndCloseAnimationsRunWhileTheGameIsPaused) {
 
 TEST_F(UiBoxesTest, ClosingTwiceClosesOnce) {
   int emptied = 0;
-  BaseScenes::actionStackEmty = [&] { ++emptied; };
+  GameHooks::Get().backStackEmptied = [&] { ++emptied; };
   ConfirmBox* a = ConfirmBox::Notify("s_NoConnect");
   QuitBox* q = QuitBox::Setup();
   a->CloseCurrentBox();

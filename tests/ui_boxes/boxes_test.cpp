@@ -2,6 +2,7 @@
 #include "BoxFixture.h"
 #include "core/Config.h"
 #include "core/DataManager.h"
+#include "core/GameEvents.h"
 
 namespace {
 
@@ -69,6 +70,21 @@ TEST_F(UiBoxesTest, ConfirmNoAndCloseButtonsCloseWithTheirOwnActions) {
   EXPECT_TRUE(box->IsClosing());
 }
 
+TEST_F(UiBoxesTest, OpeningAndClosingABoxAreGameEventsNamingIt) {
+  std::vector<std::string> seen;
+  const int id = GameEvents::AddListener([&](const std::string& name, const nlohmann::json& detail) {
+    if (detail.contains("popup")) seen.push_back(name + " " + detail["popup"].get<std::string>());
+  });
+  ConfirmBox* box = ConfirmBox::Setup();
+  box->AddMessageYes("T", "M", nullptr);
+  StepSeconds(BaseBox::kAppearSeconds);
+  EXPECT_EQ(seen, std::vector<std::string>{"POPUP_OPEN ConfirmBox"});
+  Tap(box->yesBtn->transform());
+  StepSeconds(ConfirmBox::kCloseSeconds);
+  EXPECT_EQ(seen, (std::vector<std::string>{"POPUP_OPEN ConfirmBox", "POPUP_CLOSE ConfirmBox"}));
+  GameEvents::RemoveListener(id);
+}
+
 TEST_F(UiBoxesTest, YesActionMayOpenTheNextMessage) {
   ConfirmBox* box = ConfirmBox::Setup();
   box->AddMessageYes("T", "first", [] { ConfirmBox::Notify("s_TryAgain"); });
@@ -105,7 +121,7 @@ TEST_F(UiBoxesTest, RatingListIsReadInOrderAndAMalformedPartEndsTheCheck) {
 TEST_F(UiBoxesTest, CheckShowRateOpensTheBoxOnListedLevelsUntilFiveStars) {
   RateBox::CheckShowRate(8);
   EXPECT_EQ(RateBox::instance.get(), nullptr);
-  RateBox::getStringConfig = [](const std::string& key, const std::string& def) {
+  GameHooks::Get().rateStringConfig = [](const std::string& key, const std::string& def) {
     return key == "levels_show_rate" ? std::string("4.oops.8") : def;
   };
   RateBox::CheckShowRate(8);
@@ -135,7 +151,7 @@ TEST_F(UiBoxesTest, RateOutcomesByStars) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stars);
     ResetScene();
-    RateBox::getBoolConfig = [&](const std::string& key, bool def) { return key == "on_rate_low" ? c.lowSwitch : def; };
+    GameHooks::Get().rateBoolConfig = [&](const std::string& key, bool def) { return key == "on_rate_low" ? c.lowSwitch : def; };
     RateBox* box = RateBox::Setup();
     ASSERT_NE(box, nullptr);
     box->Show();
@@ -222,7 +238,7 @@ TEST_F(UiBoxesTest, TutorialPlaysItsFiveStarsOncePerOpeningAndATouchStopsIt) {
 }
 
 TEST_F(UiBoxesTest, TutorialSwitchOffShowsNoHand) {
-  RateBox::getBoolConfig = [](const std::string& key, bool def) { return key == "on_off_tut_rate" ? false : def; };
+  GameHooks::Get().rateBoolConfig = [](const std::string& key, bool def) { return key == "on_off_tut_rate" ? false : def; };
   RateBox* box = RateBox::Setup();
   box->Show();
   StepSeconds(1.f);

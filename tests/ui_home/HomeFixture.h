@@ -33,7 +33,7 @@
 #include "ui/BaseScenes.h"
 #include "ui/ChooseLevelScene.h"
 #include "ui/ConfirmBox.h"
-#include "ui/HomeInstall.h"
+#include "boot/HomeInstall.h"
 #include "ui/HomeScene.h"
 #include "ui/LevelButton.h"
 #include "ui/QuitBox.h"
@@ -68,8 +68,7 @@ class HomeTest : public ::testing::Test {
     tv::Device::ResetForTests();
     tv::Device::SetURLOpener([](const std::string&) { return true; });
     tv::Notifications::ResetForTests();
-    GameScenes::ResetForTests();
-    GameHooks::Reset();
+    ResetGameForTests();
     Localization::ResetForTests();
     InstallLocalizationHooks();
     Localization::SetLanguage("English");
@@ -77,17 +76,11 @@ class HomeTest : public ::testing::Test {
     GameHooks::Get().showMoreHintPanel = [this] { ++moreHintPanels; };
     GameHooks::Get().showDailyReward = [] {};
     BaseScenes::ClearBackStack();
-    RateBox::getBoolConfig = nullptr;
-    RateBox::getStringConfig = nullptr;
   }
   void TearDown() override {
     tv::World::Get().Clear();
     BaseScenes::ClearBackStack();
-    GameScenes::ResetForTests();
-    GameHooks::Reset();
-    DataManager::onHintChanged = nullptr;
-    RateBox::getBoolConfig = nullptr;
-    RateBox::getStringConfig = nullptr;
+    ResetGameForTests();
     Localization::ResetForTests();
     tv::Device::ResetForTests();
     tv::Notifications::ResetForTests();

@@ -8,7 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "rewards/Backgrounds.h"
 #include "rewards/RewardServices.h"
-#include "rewards/RewardsInstall.h"
+#include "boot/RewardsInstall.h"
 #include "services/AdManager.h"
 #include "services/AdNetwork.h"
 #include "services/AdVideoOverlay.h"
@@ -33,11 +33,7 @@ class HomeBackgroundTest : public HomeTest {
     AdNetwork::ResetForTests();
     AdManager::ResetForTests();
     AnalyticsManager::ResetForTests();
-    RewardServices::Reset();
-    HomeScene::openSkipBox = nullptr;
-    HomeScene::openDailyReward = nullptr;
-    HomeScene::showRewardReceived = nullptr;
-    HomeTest::TearDown();
+    HomeTest::TearDown();  // and the hooks InstallRewards set
   }
 
   // Home, settings, then the settings' background button.
@@ -95,7 +91,7 @@ TEST_F(HomeBackgroundTest, TheSettingsButtonOpensTheChooserOnTheBackgroundInUse)
 TEST_F(HomeBackgroundTest, ChoosingAnUnlockedBackgroundStoresItAndRedrawsTheMenusBehindTheirButtons) {
   tv::PrefStore::Instance().SetInt(StringHelper::BGUnlockKey(3), 1);
   Boot();
-  const BGData& data = BGData::Default();
+  const BGData& data = DefaultBackgrounds();
   ASSERT_GE(data.dataBGs.size(), 4u);
   home->OnClickHome();
   Step(2);

@@ -271,7 +271,7 @@ TEST_F(HomeTest, RatingOfferFollowsTheLevelList) {
   for (Case c : {Case{8, nullptr, false}, Case{7, nullptr, true}, Case{15, "3.15", true}, Case{15, "3.x.15", false}}) {
     if (RateBox::instance) RateBox::instance->gameObject()->SetActive(false);
     std::string list = c.list ? c.list : "";
-    RateBox::getStringConfig = [list](const std::string& key, const std::string& def) { return list.empty() ? def : list; };
+    GameHooks::Get().rateStringConfig = [list](const std::string& key, const std::string& def) { return list.empty() ? def : list; };
     GameHooks::Get().checkShowRate(c.level);
     EXPECT_EQ(Active(RateBox::instance.get()), c.offered) << c.level << " " << list;
   }
@@ -292,7 +292,7 @@ TEST_F(HomeTest, SharingNeedsANetworkAndARewardedShareGrantsOneHintADay) {
   BaseScenes::ClearBackStack();
 
   tv::Device::SetInternetReachableOverride(true);
-  RateBox::getBoolConfig = [](const std::string& key, bool def) { return key == HomeScene::kShareFlag ? true : def; };
+  GameHooks::Get().rateBoolConfig = [](const std::string& key, bool def) { return key == HomeScene::kShareFlag ? true : def; };
   home->OnClickSettings();
   Step();
   EXPECT_TRUE(home->addHintShareObj->activeSelf());

@@ -1,27 +1,21 @@
 #include "levels/catalogue/choice/ChoiceCommon.h"
 
+#include "core/GameHooks.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "levels/framework/BaseLevel.h"
-#include "localization/Localization.h"
-#include "services/AdManager.h"
-#include "ui/ConfirmBox.h"
 
 namespace choice {
 
 void RequestVideo(BaseLevel* level, std::function<void()> reward) {
-  AdManager* ads = AdManager::Instance();
-  if (!ads || !level) return;
+  if (!level) return;
   tv::Ref<BaseLevel> self(level);
-  ads->ShowRewarded(
+  GameHooks::Get().showRewarded(
       [self, reward] {
         if (self && reward) reward();
       },
-      [] {
-        if (ConfirmBox* box = ConfirmBox::Setup())
-          box->AddMessageYes(Localization::Get("s_Noti"), Localization::Get("s_AdFailed"), nullptr);
-      });
+      [] { GameHooks::Get().notifyMessage("s_AdFailed"); });
 }
 
 float FlatDistance(const tv::Transform* a, const tv::Transform* b) {

@@ -16,7 +16,7 @@ void RateLevel::RightAnswer() {
 void RateLevel::CompleteLevel() {
   const bool first = !IsCompleted();
   BaseLevel::CompleteLevel();
-  if (first) GameHooks::Call(GameHooks::Get().offerRating, "offerRating");
+  if (first) GameHooks::Get().offerRating();
 }
 
 void Level_RateGame_1::OnFirstFrame() {

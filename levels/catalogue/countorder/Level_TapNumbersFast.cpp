@@ -57,7 +57,7 @@ void Level_TapNumbersFast::OnClick(int index) {
 void Level_TapNumbersFast::OnFrame() {
   BaseLevel::OnFrame();
   if (*done) return;
-  const float now = tv::Time::time;
+  const double now = tv::Time::time;
   if (now - *lastTimerUpdate < 1.0f) return;
   *timer -= 1;
   *lastTimerUpdate = now;

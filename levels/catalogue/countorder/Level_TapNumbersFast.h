@@ -31,5 +31,6 @@ class Level_TapNumbersFast : public BaseLevel {
   void Fail();
   tv::RuntimeOnly<int> count, lastNumClick;
   tv::RuntimeOnly<bool> done;
-  tv::RuntimeOnly<float> timer, lastTimerUpdate;
+  tv::RuntimeOnly<float> timer;
+  tv::RuntimeOnly<double> lastTimerUpdate;
 };

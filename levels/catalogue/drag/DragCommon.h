@@ -1,8 +1,13 @@
 // Small shared pieces of the drag levels: distances in the x-y plane and the decoy that
 // counts as a wrong answer once it really moved.
 #pragma once
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Tween.h"
 
 namespace drag {
 
@@ -20,18 +25,20 @@ inline float LocalDist(const tv::Transform* a, const tv::Transform* b) {
   return tv::Vec2{d.x, d.y}.Length();
 }
 
-// Where a decoy was when its drag began; Moved() tells whether it left that place.
-struct DecoyStart {
-  tv::Vec3 localPositionWrong;
-  bool recorded = false;
-  void Begin(const tv::Transform* t) {
-    if (!t) return;
-    localPositionWrong = t->localPosition();
-    recorded = true;
-  }
-  bool Moved(const tv::Transform* t) const {
-    return t && recorded && (t->localPosition() - localPositionWrong).SqrLength() >= 1e-10f;
-  }
-};
+// The solved picture's flourish: `g` is shown and swells once, back to its own size.
+inline void Pop(tv::GameObject* g, float seconds = 0.45f) {
+  if (!g) return;
+  g->SetActive(true);
+  tv::Tweens::PunchScale(g->transform(), {0.25f, 0.25f, 0}, seconds, 5, 0.5f);
+}
+
+// A string or rod from `a` to `b` (positions in its parent's space): a thin rect between them.
+inline void Stretch(tv::Transform* rope, tv::Vec3 a, tv::Vec3 b) {
+  if (!rope) return;
+  const tv::Vec3 d = b - a;
+  rope->SetLocalPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, rope->localPosition().z});
+  rope->SetSizeDelta({rope->size().x, tv::Vec2{d.x, d.y}.Length()});
+  rope->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) / tv::kDeg2Rad - 90.f});
+}
 
 }  // namespace drag

@@ -11,8 +11,12 @@ class Level_BiggestPuddle : public BaseLevel {
  public:
   static constexpr float kGrowBy = 0.1f;
   static constexpr float kGrowSeconds = 0.25f;
+  // The solved picture: the last puddle spreads out in the middle of the ground.
+  static constexpr float kSpreadBy = 0.5f;
+  static constexpr float kSpreadSeconds = 0.4f;
 
   std::vector<tv::Ref<tv::Transform>> theWaters;
+  tv::Ref<tv::Transform> posBig;  // where the one big puddle spreads (optional)
   int currentChoice = -1;  // the number of the puddle being dragged, -1 for none
 
   void BeginDrag(int number) { currentChoice = number; }

@@ -23,7 +23,11 @@ tv::Routine Level_CatCatchFish_1::WaitOutOfTheWay() {
 bool Level_CatCatchFish_1::Deliver(DragUI* fish) {
   if (!fish || drag::Dist(fish->transform(), posEat.get()) > kReach) return false;
   fish->SetActiveDrag(false);
-  fish->gameObject()->SetActive(false);
+  // Into the mouth, smaller and smaller, then gone.
+  tv::Transform* t = fish->transform();
+  tv::Tweens::Kill(t);
+  tv::Tweens::Move(t, posEat->position(), kEatSeconds);
+  tv::Tweens::Scale(t, 0.2f, kEatSeconds)->OnComplete([t] { t->gameObject()->SetActive(false); });
   return true;
 }
 
@@ -32,7 +36,13 @@ void Level_CatCatchFish_1::OnFrame() {
   if (!posEat) return;
   if (!delivered2_) delivered2_ = Deliver(dragUI2.get());
   if (!delivered3_) delivered3_ = Deliver(dragUI3.get());
-  if (delivered2_ && delivered3_) RightAnswer();
+  if (delivered2_ && delivered3_ && !IsSolved()) {
+    if (imgCat) {
+      imgCat->sprite = spCatFed;
+      drag::Pop(imgCat->gameObject());
+    }
+    RightAnswer();
+  }
 }
 
-TOLVARY_COMPONENT(Level_CatCatchFish_1, BaseLevel, TV_FIELDS(posEat, dragUI1, dragUI2, dragUI3));
+TOLVARY_COMPONENT(Level_CatCatchFish_1, BaseLevel, TV_FIELDS(posEat, dragUI1, dragUI2, dragUI3, imgCat, spCatFed));

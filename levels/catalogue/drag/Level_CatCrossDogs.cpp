@@ -37,6 +37,7 @@ void Level_CatCrossDogs::OnFrame() {
     if (objDog1) objDog1->SetActive(false);
     if (objDog2) objDog2->SetActive(false);
     if (objAttack) objAttack->SetActive(true);
+    drag::Pop(dragUI2->gameObject());
     stage = 3;
     RightAnswer();
   }

@@ -22,6 +22,8 @@ void Level_ChooseOneObject::OnFrame() {
   }
   if (count >= kAllOthers && tfCheckDone && drag::Dist(heap, tfCheckDone.get()) <= kReach) {
     carried->SetActiveDrag(false);
+    tv::Tweens::Move(heap, tfCheckDone->position(), kSettleSeconds);
+    drag::Pop(tfCheckDone->gameObject());
     RightAnswer();
     solved_ = true;
   }

@@ -11,6 +11,7 @@ class Level_ChooseOneObject : public BaseLevel {
  public:
   static constexpr float kReach = 0.25f;  // world units: picking up, and the basket
   static constexpr int kAllOthers = 4;
+  static constexpr float kSettleSeconds = 0.3f;  // the heap into the basket
 
   tv::Ref<tv::Transform> tfCheckDone;
   std::vector<tv::Ref<DragUI>> lsDragUI;

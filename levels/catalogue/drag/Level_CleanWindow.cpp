@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "levels/catalogue/drag/DragCommon.h"
 
 namespace {
 tv::Vec3 FingerWorld() {
@@ -53,6 +54,7 @@ void Level_CleanWindow::Rubbed() {
   if (timer < kRubPerStage) return;
   if (currentClear >= kStages) {
     if (dirtyImg) dirtyImg->gameObject()->SetActive(false);
+    drag::Pop(objShine.get());
     RightAnswer();
   } else {
     const size_t next = static_cast<size_t>(currentClear) + 1;
@@ -73,5 +75,5 @@ void Level_CleanWindow::EndDragWrong(tv::Transform* tran) {
 }
 
 TOLVARY_COMPONENT(Level_CleanWindow, BaseLevel,
-    TV_FIELDS(theRock, theCat, theHammer, theGrand, dirtyImg, dirtySprites)
+    TV_FIELDS(theRock, theCat, theHammer, theGrand, dirtyImg, dirtySprites, objShine)
     TV_METHODS(BeginDragWrong, EndDragWrong));

@@ -23,6 +23,8 @@ class Level_CleanWindow : public BaseLevel {
   tv::Ref<tv::Button> theGrand;
   tv::Ref<tv::Image> dirtyImg;
   std::vector<tv::SpriteName> dirtySprites;
+  // The solved picture: the clean glass shines (optional, shown on the win).
+  tv::Ref<tv::GameObject> objShine;
 
   int currentClear = 0;
   float timer = 0.25f;

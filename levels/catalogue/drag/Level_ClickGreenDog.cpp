@@ -11,14 +11,27 @@ void Level_ClickGreenDog::OnEndDragDog(bool isBlueDog) {
   tv::GameObject* other = isBlueDog ? yellowDog.get() : blueDog.get();
   dragged->SetActive(false);
   if (auto* img = other->GetComponent<tv::Image>()) img->sprite = greenDogSpr;
+  greenDog_ = other;
   isDone = true;
 }
 
 void Level_ClickGreenDog::OnClickDogDone() {
-  if (isDone) RightAnswer();
-  else WrongAnswer();
+  if (!isDone) {
+    WrongAnswer();
+    return;
+  }
+  if (IsSolved()) return;
+  if (tv::GameObject* dog = greenDog_.get()) {
+    drag::Pop(dog);
+    if (objHappy) {
+      const tv::Vec3 p = dog->transform()->TransformPoint({kHappyAbove.x, kHappyAbove.y, 0});
+      objHappy->transform()->SetPosition(p);
+      drag::Pop(objHappy.get());
+    }
+  }
+  RightAnswer();
 }
 
 TOLVARY_COMPONENT(Level_ClickGreenDog, BaseLevel,
-    TV_FIELDS(blueDog, yellowDog, greenDogSpr)
+    TV_FIELDS(blueDog, yellowDog, greenDogSpr, objHappy)
     TV_METHODS(OnEndDragDog, OnClickDogDone));

@@ -4,6 +4,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
+#include "levels/catalogue/drag/DragCommon.h"
 
 void Level_CompleteEquivalent_2::OnFirstFrame() {
   if (boxDrag) boxStart_ = boxDrag->transform()->localPosition();
@@ -17,7 +18,10 @@ void Level_CompleteEquivalent_2::CheckRightAnswer() {
   tv::Transform* rest = end->childCount() > 0 ? end->GetChild(0) : end.get();
   const tv::Vec3 target = rest->position();
   end->gameObject()->SetActive(false);
-  tv::Tweens::Move(boxDrag->transform(), target, kSettleSeconds)->OnComplete([this] { RightAnswer(); });
+  tv::Tweens::Move(boxDrag->transform(), target, kSettleSeconds)->OnComplete([this] {
+    if (boxDrag) drag::Pop(boxDrag->gameObject(), 0.3f);
+    RightAnswer();
+  });
 }
 
 void Level_CompleteEquivalent_2::WrongAnswer() {

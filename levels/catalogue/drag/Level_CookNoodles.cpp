@@ -40,11 +40,15 @@ void Level_CookNoodles::OnLevelDown() {
 
 void Level_CookNoodles::RightAnswer() {
   if (IsSolved()) return;
-  if (viewMiTom) viewMiTom->sprite = spMiTom3;
+  if (viewMiTom) {
+    viewMiTom->sprite = spMiTom3;
+    drag::Pop(viewMiTom->gameObject());
+  }
+  drag::Pop(objSteam.get());
   BaseLevel::RightAnswer();
 }
 
 
 TOLVARY_COMPONENT(Level_CookNoodles, BaseLevel,
-    TV_FIELDS(dragUI1, dragUI2, dragUI3, viewMiTom, spMiTom1, spMiTom2, spMiTom3)
+    TV_FIELDS(dragUI1, dragUI2, dragUI3, viewMiTom, spMiTom1, spMiTom2, spMiTom3, objSteam)
     TV_METHODS(OnLevelDown, OnLevelUp));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/AssetName.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "levels/framework/BaseLevel.h"
@@ -18,6 +19,7 @@ class Level_CookNoodles : public BaseLevel {
   tv::Ref<DragUI> dragUI3;  // the noodles
   tv::Ref<tv::Image> viewMiTom;
   tv::SpriteName spMiTom1, spMiTom2, spMiTom3;
+  tv::Ref<tv::GameObject> objSteam;  // the solved picture: steam over the cooked pot (optional)
 
   bool step1 = false, step2 = false;
   bool isHolding = false;

@@ -1,5 +1,7 @@
 #include "levels/catalogue/drag/Level_CrowDrinkWater.h"
 
+#include "engine/core/Scheduler.h"
+#include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
 
 void Level_CrowDrinkWater::OnFrame() {
@@ -8,18 +10,16 @@ void Level_CrowDrinkWater::OnFrame() {
   if (drag::Dist(tfPlayer.get(), tfCheckDone.get()) <= kReach) {
     isDone = true;
     if (dragPlayer) dragPlayer->SetActiveDrag(false);
+    if (posDrink) tv::Tweens::Move(tfPlayer.get(), posDrink->position(), kDrinkSeconds)->SetEase(tv::Ease::OutQuad);
+    tv::Tweens::RotateZ(tfPlayer.get(), kDrinkDegrees, kDrinkSeconds);
+    if (objWater) {
+      objWater->gameObject()->SetActive(true);
+      tv::Tweens::LocalMoveY(objWater.get(), objWater->localPosition().y + kRise, kDrinkSeconds);
+    }
+    if (objSplash) tv::Timers::After(this, kDrinkSeconds, [this] { drag::Pop(objSplash.get(), 0.3f); });
     RightAnswer();
   }
 }
 
-void Level_CrowDrinkWater::BeginDragWrong(tv::Transform* tran) { decoy_.Begin(tran); }
-
-void Level_CrowDrinkWater::EndDragWrong(tv::Transform* tran) {
-  if (isDone) return;
-  if (decoy_.Moved(tran)) WrongAnswer();
-  decoy_.recorded = false;
-}
-
 TOLVARY_COMPONENT(Level_CrowDrinkWater, BaseLevel,
-    TV_FIELDS(tfPlayer, tfCheckDone, dragPlayer)
-    TV_METHODS(BeginDragWrong, EndDragWrong));
+    TV_FIELDS(tfPlayer, tfCheckDone, dragPlayer, posDrink, objWater, objSplash));

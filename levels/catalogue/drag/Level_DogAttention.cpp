@@ -34,10 +34,12 @@ void Level_DogAttention::CheckAnswer() {
 void Level_DogAttention::RightAnswer() {
   if (IsSolved()) return;
   ShowDog(transformDog.get(), Dog_angry);
+  if (transformDog) drag::Pop(transformDog->gameObject());
+  drag::Pop(objAlert.get());
   BaseLevel::RightAnswer();
 }
 
 TOLVARY_COMPONENT(Level_DogAttention, BaseLevel,
     TV_FIELDS(theDog, theRock, theSpeaker, theTennisBall, transformSkull, transformDog, Dog_angry,
-        Dog_happy)
+        Dog_happy, objAlert)
     TV_METHODS(OnEndDrag));

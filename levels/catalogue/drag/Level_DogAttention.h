@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/AssetName.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@ class Level_DogAttention : public BaseLevel {
   tv::Ref<tv::Transform> transformDog;
   tv::SpriteName Dog_angry;
   tv::SpriteName Dog_happy;
+  tv::Ref<tv::GameObject> objAlert;  // the solved picture: over the dog, now watching you (optional)
 
   bool isEnded = false;
 

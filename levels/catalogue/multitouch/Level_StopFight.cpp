@@ -4,13 +4,13 @@
 #include <cmath>
 #include <functional>
 
+#include "core/GameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "ui/HomeScene.h"
 
 namespace {
 float Dist2D(tv::Vec3 a, tv::Vec3 b) {
@@ -53,8 +53,8 @@ void Level_StopFight::Follow(tv::Button* animal, tv::RuntimeOnly<bool>& held, in
     world = ct->TransformPoint(local);
   }
   // The animals stay inside the play area, sideways: their middle never leaves it.
-  if (HomeScene* home = HomeScene::Instance(); home && home->BoundLeft && home->BoundRight) {
-    float lo = home->BoundLeft->position().x, hi = home->BoundRight->position().x;
+  if (const PlayAreaMarkers area = GameHooks::Get().playArea(); area.left && area.right) {
+    float lo = area.left->position().x, hi = area.right->position().x;
     if (lo < hi) world.x = std::clamp(world.x, lo, hi);
   }
   tv::Transform* tr = animal->transform();

@@ -1,10 +1,10 @@
 #include "levels/catalogue/questiontext/Level_MathEquivalent_3.h"
 
+#include "core/GameHooks.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
 #include "levels/catalogue/tap/TapCommon.h"
 #include "levels/framework/DragUI.h"
-#include "ui/HomeScene.h"
 
 void Level_MathEquivalent_3::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
@@ -12,10 +12,10 @@ void Level_MathEquivalent_3::OnFirstFrame() {
 }
 
 void Level_MathEquivalent_3::CheckAnswer() {
-  HomeScene* home = HomeScene::Instance();
-  if (IsSolved() || !home || !home->BoundLeft || !posCheck || !Ques) return;
+  tv::Transform* left = GameHooks::Get().playArea().left;
+  if (IsSolved() || !left || !posCheck || !Ques) return;
   const float quesX = Ques->localPosition().x;
-  if (PushedOff(home->BoundLeft->localPosition().x, posCheck->localPosition().x, quesX)) {
+  if (PushedOff(left->localPosition().x, posCheck->localPosition().x, quesX)) {
     if (DragUI* d = Ques->GetComponent<DragUI>()) d->SetActiveDrag(false);
     tv::Tweens::LocalMoveX(Ques.get(), kAwayX, kAwaySeconds);
     if (sumObj) sumObj->SetActive(false);

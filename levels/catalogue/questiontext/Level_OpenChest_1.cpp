@@ -1,9 +1,9 @@
 #include "levels/catalogue/questiontext/Level_OpenChest_1.h"
 
+#include "core/GameHooks.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "levels/catalogue/questiontext/QuestionTextCommon.h"
-#include "ui/HomeScene.h"
 
 namespace {
 void ShowSprite(tv::Button* b, const std::string& sprite) {
@@ -47,13 +47,7 @@ void Level_OpenChest_1::OnFrame() {
   ShowTopPicture(!keyOnBar);
 }
 
-bool Level_OpenChest_1::MenuOpen() {
-  HomeScene* home = HomeScene::Instance();
-  if (!home) return false;
-  for (const auto* panel : {&home->homePanel, &home->chooseLevelPanel, &home->settingsPanel})
-    if (*panel && (*panel)->activeSelf()) return true;
-  return false;
-}
+bool Level_OpenChest_1::MenuOpen() { return GameHooks::Get().menuOpen(); }
 
 void Level_OpenChest_1::ShowTopPicture(bool shown) {
   if (tv::GameObject* top = topPicture_.get(); top && top->activeSelf() != shown) top->SetActive(shown);

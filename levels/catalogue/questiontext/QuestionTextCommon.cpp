@@ -1,8 +1,8 @@
 #include "levels/catalogue/questiontext/QuestionTextCommon.h"
 
+#include "core/GameHooks.h"
 #include "engine/core/Math.h"
 #include "localization/Localization.h"
-#include "ui/HomeScene.h"
 
 namespace qt {
 
@@ -27,9 +27,8 @@ void SelectQuestion(std::map<std::string, LocalizeAnswer>& table, LocalizeAnswer
 tv::GameObject* FindTagged(const char* tag) { return tv::GameObject::FindWithTag(tag, true); }
 
 tv::Transform* TopBarOf(tv::GameObject* picture) {
-  HomeScene* home = HomeScene::Instance();
-  if (!home || !picture) return nullptr;
-  tv::Transform* root = home->transform();
+  tv::Transform* root = GameHooks::Get().homeRoot();
+  if (!root || !picture) return nullptr;
   for (tv::Transform* t = picture->transform(); t; t = t->parent())
     if (t->parent() == root) return t;
   return nullptr;

@@ -1,10 +1,10 @@
 #include "levels/catalogue/questionword/Level_StopCar.h"
 
+#include "core/GameHooks.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "levels/catalogue/questiontext/QuestionTextCommon.h"
-#include "ui/HomeScene.h"
 
 void Level_StopCar::UpdateText() {
   qt::SelectQuestion(StopTexts, StopTextsPersian, [this](LocalizeAnswer& a) {
@@ -26,11 +26,11 @@ void Level_StopCar::OnFrame() {
   BaseLevel::OnFrame();
   if (isEnd || !theCar) return;
   theCar->Translate(theCar->right() * (speed * tv::Time::deltaTime));
-  HomeScene* home = HomeScene::Instance();
-  if (home && home->BoundLeft && home->BoundRight) {
+  const PlayAreaMarkers area = GameHooks::Get().playArea();
+  if (area.left && area.right) {
     tv::Vec3 p = theCar->localPosition();
-    if (p.x >= home->BoundRight->localPosition().x + kWrapMargin) {
-      p.x = home->BoundLeft->localPosition().x - kWrapMargin;
+    if (p.x >= area.right->localPosition().x + kWrapMargin) {
+      p.x = area.left->localPosition().x - kWrapMargin;
       theCar->SetLocalPosition(p);
     }
   }

@@ -1,10 +1,10 @@
 #include "levels/catalogue/staged/Level_TurnOnAllLamps.h"
 
+#include "core/GameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "levels/framework/DragUI.h"
-#include "ui/HomeScene.h"
 
 void Level_TurnOnAllLamps::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
@@ -38,14 +38,14 @@ void Level_TurnOnAllLamps::OnClickSwitch(int n) {
 }
 
 void Level_TurnOnAllLamps::OnEndDrag(tv::Transform* tran) {
-  HomeScene* home = HomeScene::Instance();
+  const PlayAreaMarkers area = GameHooks::Get().playArea();
   if (!tran || IsSolved()) return;
   bool inside = true;
-  if (home && home->BoundLeft && home->BoundRight && home->BoundTop && home->BoundBottom) {
+  if (area.left && area.right && area.top && area.bottom) {
     const tv::Vec3 p = tran->localPosition();
     const tv::Vec2 half = tran->size() * 0.5f;
-    inside = p.x - half.x > home->BoundLeft->localPosition().x && p.x + half.x < home->BoundRight->localPosition().x &&
-             p.y + half.y < home->BoundTop->localPosition().y && p.y - half.y > home->BoundBottom->localPosition().y;
+    inside = p.x - half.x > area.left->localPosition().x && p.x + half.x < area.right->localPosition().x &&
+             p.y + half.y < area.top->localPosition().y && p.y - half.y > area.bottom->localPosition().y;
   }
   if (!inside) {
     tran->gameObject()->SetActive(false);

@@ -1,9 +1,9 @@
 #include "levels/catalogue/tap/Level_CreateRectangle.h"
 
+#include "core/GameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "levels/catalogue/tap/TapCommon.h"
-#include "levels/framework/WrongRightEffect.h"
 
 void Level_CreateRectangle::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
@@ -17,17 +17,17 @@ Level_CreateRectangle::Edges Level_CreateRectangle::PlayArea() const {
   tv::Transform* space = theSquare ? theSquare->transform()->parent() : nullptr;
   if (!space) return e;
   // The home scene's markers, brought into the square's space (they may live elsewhere).
-  auto local = [space](const char* name, float* x, float* y) {
-    tv::GameObject* g = tv::GameObject::Find(name, true);
-    if (!g) return;
-    tv::Vec3 p = space->InverseTransformPoint(g->transform()->position());
+  auto local = [space](tv::Transform* marker, float* x, float* y) {
+    if (!marker) return;
+    tv::Vec3 p = space->InverseTransformPoint(marker->position());
     if (x) *x = p.x;
     if (y) *y = p.y;
   };
-  local(WrongRightEffect::kBoundLeft, &e.left, nullptr);
-  local(WrongRightEffect::kBoundRight, &e.right, nullptr);
-  local(WrongRightEffect::kBoundTop, nullptr, &e.top);
-  local(WrongRightEffect::kBoundBottom, nullptr, &e.bottom);
+  const PlayAreaMarkers area = GameHooks::Get().playArea();
+  local(area.left, &e.left, nullptr);
+  local(area.right, &e.right, nullptr);
+  local(area.top, nullptr, &e.top);
+  local(area.bottom, nullptr, &e.bottom);
   return e;
 }
 

@@ -1,11 +1,11 @@
 #include "levels/catalogue/whichdrag/Level_WakeOwl.h"
 
+#include "core/GameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/HomeScene.h"
 
 void Level_WakeOwl::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
@@ -17,15 +17,15 @@ void Level_WakeOwl::OnFirstFrame() {
 
 void Level_WakeOwl::CheckAnswer() {
   if (isEnd || !sunRect_) return;
-  HomeScene* home = HomeScene::Instance();
-  if (!home || !home->BoundTop || !home->BoundBottom) return;
+  const PlayAreaMarkers area = GameHooks::Get().playArea();
+  if (!area.top || !area.bottom) return;
   // The bounds and the sun are compared in the sun's parent's space.
   tv::Transform* space = sunRect_->parent();
   auto localY = [&](tv::Transform* t) {
     return space ? space->InverseTransformPoint(t->position()).y : t->position().y;
   };
-  const float top = localY(home->BoundTop.get());
-  const float bottom = localY(home->BoundBottom.get());
+  const float top = localY(area.top);
+  const float bottom = localY(area.bottom);
   const float bottomEdge = sunRect_->localPosition().y - sunRect_->size().y / 2;
   if (bottomEdge >= top + (bottom - top) * kNightFrom) return;
   if (theOwl) theOwl->sprite = theOwlNotSleep;

@@ -190,3 +190,16 @@ TEST_F(ObjectModel, FixedStepRunsAtFiftyHertzOfGameTime) {
   EXPECT_EQ(c->fixed, 0);
   Time::timeScale = 1;
 }
+
+// A long session: half a second of frames still measures half a second on the game clock
+// (summed in float, 30 steps after an hour of play came out a frame short or long, and a
+// play script's "wait 0.5" then ran 31 frames).
+TEST_F(ObjectModel, GameTimeKeepsFramePrecisionInALongSession) {
+  for (double start : {0.0, 3600.0, 86400.0}) {
+    Time::time = Time::unscaledTime = start;
+    for (int i = 0; i < 30; ++i) World::Get().Step(Time::kFrameStep);
+    EXPECT_NEAR(Time::time - start, 0.5, 1e-6) << "after " << start << " s";
+    EXPECT_NEAR(Time::unscaledTime - start, 0.5, 1e-6) << "after " << start << " s";
+  }
+  Time::Reset();
+}

@@ -332,7 +332,7 @@ TEST_F(Physics, SwitchingToKinematicStopsGravity) {
     float y0 = ball->transform()->position().y;
     int steps = 0;
     for (int i = 0; i < 30; ++i) {
-      float before = Time::fixedTime;
+      double before = Time::fixedTime;
       World::Get().Step();
       steps += Time::fixedTime > before ? 1 : 0;
     }

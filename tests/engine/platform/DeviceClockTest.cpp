@@ -23,7 +23,7 @@ class DeviceClockTest : public ::testing::Test {
     tv::Clock::ClearTest();
     tv::Time::time = savedTime;
   }
-  float savedTime = 0;
+  double savedTime = 0;
 };
 
 // The device clock is the phone's as the player set it: the game's own clock, held at a

@@ -242,7 +242,10 @@ TEST_F(RenderTest, AtlasReusesTheTextureWithinABucket) {
 TEST_F(RenderTest, AtlasEvictsLeastRecentlyUsedOverBudget) {
   SpriteAtlas& a = SpriteAtlas::Instance();
   a.SetBudgetBytes(3 * 137 * 137 * 4);
-  for (int i = 0; i < 6; ++i) a.Get("shape:polygon:" + std::to_string(3 + i), 130, 130);
+  for (int i = 0; i < 6; ++i) {
+    a.BeginFrame();  // one a frame: a frame keeps what it draws
+    a.Get("shape:polygon:" + std::to_string(3 + i), 130, 130);
+  }
   EXPECT_LE(a.CachedBytes(), 3u * 137 * 137 * 4);
   EXPECT_GE(a.CachedTextures(), 1u);
   a.SetBudgetBytes(96u << 20);

@@ -1,4 +1,4 @@
-#include "rewards/RewardsInstall.h"
+#include "boot/RewardsInstall.h"
 
 #include "core/DataManager.h"
 #include "core/GameHooks.h"
@@ -11,33 +11,40 @@
 #include "ui/CongratulationPanel.h"
 #include "ui/DailyRewardPanel.h"
 #include "ui/HintPanel.h"
-#include "ui/HomeScene.h"
 #include "ui/MoreHintPanel.h"
 #include "ui/RewardLuckyBox.h"
+#include "ui/RewardPopups.h"
 #include "ui/RewardReceivedBox.h"
+#include "ui/RewardShowBox.h"
 #include "ui/SkipBox.h"
 
 void InstallRewards() {
-  RewardServices::showRewarded = [](RewardServices::Action success, RewardServices::Action fail) {
+  GameHooks& h = GameHooks::Get();
+  h.showRewarded = [](RewardServices::Action success, RewardServices::Action fail) {
     if (AdManager* ads = AdManager::Instance()) ads->ShowRewarded(std::move(success), std::move(fail));
     else if (fail) fail();
   };
-  RewardServices::getBool = [](const std::string& k, bool d) { return RemoteConfigController::GetBoolConfig(k, d); };
-  RewardServices::getInt = [](const std::string& k, int d) { return RemoteConfigController::GetIntConfig(k, d); };
-  RewardServices::getFloat = [](const std::string& k, float d) { return RemoteConfigController::GetFloatConfig(k, d); };
-  GameHooks& h = GameHooks::Get();
+  h.rewardBool = [](const std::string& k, bool d) { return RemoteConfigController::GetBoolConfig(k, d); };
+  h.rewardInt = [](const std::string& k, int d) { return RemoteConfigController::GetIntConfig(k, d); };
+  h.rewardFloat = [](const std::string& k, float d) { return RemoteConfigController::GetFloatConfig(k, d); };
   h.showCongratulation = [](const std::string& tip) { CongratulationPanel::Setup(tip); };
   h.showHintPanel = [](const std::string& hint) { HintPanel::Setup(hint); };
   h.showMoreHintPanel = [] { MoreHintPanel::Setup(); };
   h.showLuckyBoxClaim = [] { if (RewardLuckyBox* box = RewardLuckyBox::Setup()) box->ShowClaim(); };
   h.showLuckyBox = [] { if (RewardLuckyBox* box = RewardLuckyBox::Setup()) box->ShowEndGame(); };
+  h.showLuckyBoxReward = [](std::function<void()> claim) {
+    if (RewardLuckyBox* box = RewardLuckyBox::Setup()) box->ShowRewardNotEndGame(std::move(claim));
+  };
   h.showDailyReward = [] { DailyReward::ShowDailyReward(); };
   h.initLuckyInLevel = [] { if (RewardLuckyGame* lucky = RewardLuckyGame::Instance()) lucky->InitState(); };
-  h.setBG = [](int index) { ApplyBackground(index); };
+  h.notifyMessage = [](const std::string& key) { NotifyMessage(key); };
 
-  HomeScene::openSkipBox = [] { if (SkipBox* box = SkipBox::Setup()) box->Show(); };
-  HomeScene::openDailyReward = [] { DailyRewardPanel::Setup(); };
-  HomeScene::showRewardReceived = [](int amount) {
+  h.openSkipBox = [] { if (SkipBox* box = SkipBox::Setup()) box->Show(); };
+  h.openDailyReward = [] { DailyRewardPanel::Setup(); };
+  h.showAccumulatedReward = [](int value, std::function<void()> claimDone) {
+    if (RewardShowBox* box = RewardShowBox::Setup()) box->Show(value, std::move(claimDone));
+  };
+  h.showRewardReceived = [](int amount) {
     if (RewardReceivedBox* box = RewardReceivedBox::Setup()) box->ShowByWatchVideo(amount);
   };
 }

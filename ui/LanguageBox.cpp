@@ -1,4 +1,4 @@
-#include "localization/LanguageBox.h"
+#include "ui/LanguageBox.h"
 
 #include "engine/core/TypeRegistry.h"
 

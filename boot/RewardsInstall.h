@@ -6,7 +6,7 @@
 #pragma once
 
 // Sets GameHooks: showCongratulation, showHintPanel, showMoreHintPanel, showLuckyBoxClaim,
-// showLuckyBox, showDailyReward, initLuckyInLevel, setBG; and HomeScene::openSkipBox,
-// openDailyReward, showRewardReceived; rewarded videos go through AdManager
-// and the tunable numbers through RemoteConfigController.
+// showLuckyBox, showDailyReward, initLuckyInLevel, setBG, openSkipBox,
+// openDailyReward, showRewardReceived; showRewarded through AdManager and rewardBool,
+// rewardInt, rewardFloat through RemoteConfigController.
 void InstallRewards();

@@ -1,7 +1,10 @@
-#include "devtools/Boot.h"
+#include "boot/Boot.h"
 
 #include <filesystem>
 
+#include "boot/HomeInstall.h"
+#include "boot/RewardsInstall.h"
+#include "boot/ServicesInstall.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
@@ -10,22 +13,27 @@
 #include "engine/ui/EventSystem.h"
 #include "levels/framework/FeedbackHooks.h"
 #include "localization/LocalizationHooks.h"
-#include "rewards/RewardsInstall.h"
-#include "services/ServicesInstall.h"
-#include "ui/HomeInstall.h"
 
-void InstallGame(bool headless, bool dev) {
+// The game's parts, in the order they are plugged in (a later part may replace a stand-in
+// an earlier one set).
+void InstallGame(bool headless) {
+  // The engine: sound, the data folder beside the store, input, pointer events.
   tv::Audio::Init(headless);
   tv::AudioClip::PrepareBuiltIns();  // on a worker: no sound is made inside a frame
   tv::PrefStore& store = tv::PrefStore::Instance();
   tv::Device::SetDataDir(store.IsOpen() ? std::filesystem::path(store.Path()).parent_path().string() : std::string());
   tv::Input::Install();
   tv::EventSystem::Install();
+  // levels/framework: the right and wrong bursts, the win sound, the vibration.
   InstallFeedbackHooks();
+  // localization/: texts of keys, the language, localized labels.
   InstallLocalizationHooks();
+  // ui/: the home scene (level bar, hand, clock, rating offer, play area) and its popups.
   InstallHomeScene();
+  // rewards/: hints, the lucky box, the daily reward, backgrounds, with their popups.
   InstallRewards();
-  InstallServices(dev);
+  // services/: analytics, remote configuration, adverts, the update check.
+  InstallServices();
 }
 
 GameRoots StartHeadlessGame() {

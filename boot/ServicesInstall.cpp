@@ -1,18 +1,15 @@
-#include "services/ServicesInstall.h"
+#include "boot/ServicesInstall.h"
 
 #include "core/GameHooks.h"
-#include "devtools/CheatEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
-#include "levels/framework/PlaySoundOnClick.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsController.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteConfigController.h"
 #include "services/UpdateCheck.h"
-#include "ui/RateBox.h"
 
-void InstallServices(bool dev) {
+void InstallServices() {
   GameHooks& h = GameHooks::Get();
   h.logEvent = [](const std::string& event, const std::string& parameter, int value) {
     if (AnalyticsManager* a = AnalyticsManager::Instance()) {
@@ -29,9 +26,9 @@ void InstallServices(bool dev) {
   };
   h.getDataUpdateVersion = [] { UpdateCheck::GetDataUpdateVersion(); };
 
-  PlaySoundOnClick::logActionClick = [](int action) { AnalyticsController::LogActionClick(static_cast<ActionClick>(action)); };
-  RateBox::getBoolConfig = [](const std::string& key, bool def) { return RemoteConfigController::GetBoolConfig(key, def); };
-  RateBox::getStringConfig = [](const std::string& key, const std::string& def) {
+  h.logActionClick = [](int action) { AnalyticsController::LogActionClick(static_cast<ActionClick>(action)); };
+  h.rateBoolConfig = [](const std::string& key, bool def) { return RemoteConfigController::GetBoolConfig(key, def); };
+  h.rateStringConfig = [](const std::string& key, const std::string& def) {
     return RemoteConfigController::GetStringConfig(key, def);
   };
 
@@ -43,5 +40,4 @@ void InstallServices(bool dev) {
   AdNetwork::ApplyEnvironment();
   AnalyticsManager::Instance();
   AdManager::Instance();
-  if (dev) CheatEngine::Create();
 }

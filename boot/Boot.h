@@ -5,9 +5,9 @@
 
 #include "core/Startup.h"
 
-// Call once, after the preference store is open. `headless` keeps audio silent; `dev` adds
-// the developer shortcuts.
-void InstallGame(bool headless, bool dev = false);
+// Call once, after the preference store is open. `headless` keeps audio silent. (The
+// developer shortcuts, devtools/CheatEngine, are the program's to add.)
+void InstallGame(bool headless);
 // The game scene built at once (no loading scene), with its feedback objects, after one
 // frame so the controller's start sequence has run. For scripts, tools and benches.
 GameRoots StartHeadlessGame();

@@ -1,4 +1,4 @@
-#include "ui/HomeInstall.h"
+#include "boot/HomeInstall.h"
 
 #include "core/DataManager.h"
 #include "core/GameController.h"
@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/platform/Device.h"
 #include "ui/HomeScene.h"
+#include "ui/PopupParent.h"
 #include "ui/RateBox.h"
 
 void InstallHomeSceneHooks() {
@@ -39,6 +40,30 @@ void InstallHomeSceneHooks() {
   h.sharedQuestionText = []() -> tv::GameObject* {
     HomeScene* s = HomeScene::Instance();
     return s && s->txtQuestion ? s->txtQuestion->gameObject() : nullptr;
+  };
+  h.playArea = [] {
+    PlayAreaMarkers a;
+    if (HomeScene* s = HomeScene::Instance()) a = {s->BoundLeft.get(), s->BoundRight.get(), s->BoundTop.get(), s->BoundBottom.get()};
+    return a;
+  };
+  h.homeRoot = []() -> tv::Transform* {
+    HomeScene* s = HomeScene::Instance();
+    return s ? s->transform() : nullptr;
+  };
+  h.levelArea = []() -> tv::Transform* {
+    HomeScene* s = HomeScene::Instance();
+    return s ? s->tfLevelParent.get() : nullptr;
+  };
+  h.popupLayer = []() -> tv::Transform* {
+    tv::Transform* p = PopupParent();
+    return p ? p->parent() : nullptr;
+  };
+  h.menuOpen = [] {
+    HomeScene* s = HomeScene::Instance();
+    if (!s) return false;
+    for (const auto* panel : {&s->homePanel, &s->chooseLevelPanel, &s->settingsPanel})
+      if (*panel && (*panel)->activeSelf()) return true;
+    return false;
   };
 }
 
