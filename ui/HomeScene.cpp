@@ -522,10 +522,13 @@ void HomeScene::OpenLink(const char* link) {
     NoConnection();
     return;
   }
+  OpenStoreOrLink(link);
+}
+
+void HomeScene::OpenStoreOrLink(const char* link) {
   if (!link || !*link) return;
-  // A store link where there is no store (a desktop) would open nothing: say so instead.
   if (tv::Device::UrlScheme(link) == "market" && !tv::Device::HasAppStore()) {
-    ShowToast(Localization::Get("lb_no_store"));
+    if (HomeScene* h = Instance()) h->ShowToast(Localization::Get("lb_no_store"));
     return;
   }
   tv::Device::OpenURL(link);

@@ -4,6 +4,7 @@
 #include "levels/framework/PlaySoundOnClick.h"
 #include "HomeFixture.h"
 
+#include "core/Config.h"
 #include "core/StringHelper.h"
 #include "ui/RtlMirror.h"
 
@@ -315,9 +316,9 @@ TEST_F(HomeTest, SharingNeedsANetworkAndARewardedShareGrantsOneHintADay) {
   EXPECT_TRUE(home->shareChooseLevelBtn->gameObject()->activeSelf());
 }
 
-// Feedback goes to the store page; where there is no app store (a desktop) the button says
-// so instead of doing nothing.
-TEST_F(HomeTest, FeedbackOpensTheStorePageOrSaysThereIsNoStore) {
+// Feedback and rating go to the store page; where there is no app store (a desktop) the
+// game says so instead of doing nothing.
+TEST_F(HomeTest, FeedbackAndRatingOpenTheStorePageOrSayThereIsNoStore) {
   Boot(3);
   tv::Device::SetInternetReachableOverride(true);
   std::vector<std::string> opened;
@@ -330,6 +331,10 @@ TEST_F(HomeTest, FeedbackOpensTheStorePageOrSaysThereIsNoStore) {
   home->OnClickFeedback();
   EXPECT_TRUE(home->toast->activeSelf());
   EXPECT_EQ(home->txtToast->text, Localization::Get("lb_no_store"));
+  // Rating five stars opens the same store page (through OpenStoreOrLink): the same note.
+  home->toast->SetActive(false);
+  HomeScene::OpenStoreOrLink(Config::OPEN_LINK_RATE);
+  EXPECT_TRUE(home->toast->activeSelf());
   EXPECT_EQ(opened.size(), 1u);
 }
 
