@@ -522,7 +522,16 @@ void HomeScene::OpenLink(const char* link) {
     NoConnection();
     return;
   }
-  if (link && *link) tv::Device::OpenURL(link);
+  OpenStoreOrLink(link);
+}
+
+void HomeScene::OpenStoreOrLink(const char* link) {
+  if (!link || !*link) return;
+  if (tv::Device::UrlScheme(link) == "market" && !tv::Device::HasAppStore()) {
+    if (HomeScene* h = Instance()) h->ShowToast(Localization::Get("lb_no_store"));
+    return;
+  }
+  tv::Device::OpenURL(link);
 }
 
 void HomeScene::OnClickFeedback() { OpenLink(Config::LinkFeedback); }

@@ -141,6 +141,10 @@ class HomeScene : public BaseScenes {
   // The level bar's name: the text of `key` with `args`, digits in the player's language.
   void ShowLevelName(const std::string& key, const std::vector<std::string>& args);
 
+  // Opens a link; a store link where there is no app store (a desktop) would open nothing,
+  // so the home scene's note says so instead.
+  static void OpenStoreOrLink(const char* link);
+
  private:
   tv::Routine ReloadLanguage();
   void StartReloadLanguage();

@@ -16,6 +16,7 @@
 #include "engine/platform/Device.h"
 #include "localization/Localization.h"
 #include "ui/ConfirmBox.h"
+#include "ui/HomeScene.h"
 
 namespace {
 void SetShown(tv::GameObject* g, bool on) {
@@ -153,7 +154,7 @@ void RateBox::OnClickStar(int idStar) {
   rate = idStar + 1;
 }
 
-void RateBox::OpenStore() { tv::Device::OpenURL(Config::OPEN_LINK_RATE); }
+void RateBox::OpenStore() { HomeScene::OpenStoreOrLink(Config::OPEN_LINK_RATE); }
 
 void RateBox::Rate() {
   if (rate <= 0 || IsClosing()) return;

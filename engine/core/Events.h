@@ -39,10 +39,14 @@ class EventList {
   void Invoke(const EventArg& dynamicArg = {}) const;
   int AddListener(std::function<void()> fn);
   int AddListener(std::function<void(const EventArg&)> fn);
+  // A listener that RemoveAllListeners and Clear keep: for what watches every press of a
+  // control (its click sound, its press counter) whoever rebinds the control's handlers.
+  // RemoveListener(id) still removes it.
+  int AddLastingListener(std::function<void(const EventArg&)> fn);
   void RemoveListener(int id);
-  // Removes the listeners added by code.
+  // Removes the listeners added by code, except the lasting ones.
   void RemoveAllListeners();
-  // Removes the template's calls too.
+  // Removes the template's calls too (the lasting listeners stay).
   void Clear();
   void AddCall(EventCall call) { calls_.push_back(std::move(call)); }
   std::vector<EventCall>& calls() { return calls_; }
@@ -52,7 +56,7 @@ class EventList {
 
  private:
   std::vector<EventCall> calls_;
-  struct Listener { int id; std::function<void(const EventArg&)> fn; };
+  struct Listener { int id; std::function<void(const EventArg&)> fn; bool lasting = false; };
   std::vector<Listener> listeners_;
   int nextId_ = 1;
 };

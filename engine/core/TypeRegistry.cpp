@@ -200,12 +200,25 @@ int EventList::AddListener(std::function<void(const EventArg&)> fn) {
   return id;
 }
 
+int EventList::AddLastingListener(std::function<void(const EventArg&)> fn) {
+  int id = nextId_++;
+  listeners_.push_back({id, std::move(fn), true});
+  return id;
+}
+
 void EventList::RemoveListener(int id) {
   listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](const Listener& l) { return l.id == id; }),
                    listeners_.end());
 }
 
-void EventList::RemoveAllListeners() { listeners_.clear(); }
-void EventList::Clear() { listeners_.clear(); calls_.clear(); }
+void EventList::RemoveAllListeners() {
+  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.lasting; }),
+                   listeners_.end());
+}
+
+void EventList::Clear() {
+  RemoveAllListeners();
+  calls_.clear();
+}
 
 }  // namespace tv

@@ -292,6 +292,8 @@ bool OpenURL(const std::string& url) {
 
 void SetURLOpener(std::function<bool(const std::string&)> opener) { S().urlOpener = std::move(opener); }
 
+bool HasAppStore() { return static_cast<bool>(S().urlOpener); }
+
 // ---- Application ----
 
 void Quit() {

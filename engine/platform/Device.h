@@ -43,6 +43,9 @@ bool IsAllowedURL(const std::string& url);
 std::string UrlScheme(const std::string& url);
 // Replaces the real opener (tests). nullptr restores the default.
 void SetURLOpener(std::function<bool(const std::string& url)> opener);
+// Whether a market link reaches an app store: not with the default opener (a desktop has
+// none and only notes the link), yes with an opener set in its place.
+bool HasAppStore();
 
 // ---- Application ----
 // Asks the main loop to end (pushes SDL_QUIT when SDL events are up) and

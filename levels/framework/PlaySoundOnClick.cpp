@@ -41,10 +41,12 @@ void PlaySoundOnClick::Hook() {
   tv::GameObject* go = gameObject();
   if (!go) return;
   tv::Ref<PlaySoundOnClick> self(this);
+  // Lasting listeners: a popup that rebinds its button's handlers (Clear, then its own
+  // listener) keeps the click and the press count.
   if (auto* b = go->GetComponent<tv::Button>(); b && !clickListener_)
-    clickListener_ = b->onClick.AddListener([self] { if (self) self->PlaySound(); });
+    clickListener_ = b->onClick.AddLastingListener([self](const tv::EventArg&) { if (self) self->PlaySound(); });
   if (auto* t = go->GetComponent<tv::Toggle>(); t && isEnableSoundToggle && !toggleListener_)
-    toggleListener_ = t->onValueChanged.AddListener([self](const tv::EventArg&) { if (self) self->PlaySound(); });
+    toggleListener_ = t->onValueChanged.AddLastingListener([self](const tv::EventArg&) { if (self) self->PlaySound(); });
 }
 
 void PlaySoundOnClick::Awake() { Hook(); }

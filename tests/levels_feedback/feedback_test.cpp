@@ -243,6 +243,19 @@ TEST_F(FeedbackTest, ClickSoundOnButtonsAndTogglesAndTheClickCounter) {
   EXPECT_EQ(store.GetInt("actionClick_2", 0), 2);
   EXPECT_NE(std::find(logLines.begin(), logLines.end(), "BtRate"), logLines.end());
 
+  // A popup that rebinds the button's handlers (as the boxes do on every showing) keeps the
+  // click and the count; its own handler runs once.
+  int handled = 0;
+  button->onClick.Clear();
+  button->onClick.AddListener(std::function<void()>([&] { ++handled; }));
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener(std::function<void()>([&] { ++handled; }));
+  tv::Audio::StopAll();
+  button->Press();
+  EXPECT_EQ(Playing(), 1);
+  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(store.GetInt("actionClick_2", 0), 3);
+
   // Kind 0 is never counted; the analytics part may take the counting over.
   std::vector<int> reported;
   GameHooks::Get().logActionClick = [&](int a) { reported.push_back(a); };
@@ -277,7 +290,7 @@ TEST_F(FeedbackTest, ClickSoundOnButtonsAndTogglesAndTheClickCounter) {
   copy->GetComponent<tv::Button>()->Press();
   EXPECT_EQ(Playing(), 1);
   EXPECT_EQ(store.GetInt("actionClick_5", 0), 1);
-  EXPECT_EQ(store.GetInt("actionClick_2", 0), 2);
+  EXPECT_EQ(store.GetInt("actionClick_2", 0), 3);
 }
 
 // ---- Vibration ----

@@ -4,6 +4,7 @@
 #include "levels/framework/PlaySoundOnClick.h"
 #include "HomeFixture.h"
 
+#include "core/Config.h"
 #include "core/StringHelper.h"
 #include "ui/RtlMirror.h"
 
@@ -313,6 +314,28 @@ TEST_F(HomeTest, SharingNeedsANetworkAndARewardedShareGrantsOneHintADay) {
   tv::Clock::SetTestTime(tv::DateTime::FromCivil(2024, 6, 2, 9, 31, 0));
   home->OnClickBackToChooseLevel();
   EXPECT_TRUE(home->shareChooseLevelBtn->gameObject()->activeSelf());
+}
+
+// Feedback and rating go to the store page; where there is no app store (a desktop) the
+// game says so instead of doing nothing.
+TEST_F(HomeTest, FeedbackAndRatingOpenTheStorePageOrSayThereIsNoStore) {
+  Boot(3);
+  tv::Device::SetInternetReachableOverride(true);
+  std::vector<std::string> opened;
+  tv::Device::SetURLOpener([&](const std::string& url) { opened.push_back(url); return true; });
+  home->OnClickFeedback();
+  EXPECT_EQ(opened, std::vector<std::string>{Config::LinkFeedback});
+  EXPECT_FALSE(home->toast->activeSelf());
+
+  tv::Device::SetURLOpener(nullptr);
+  home->OnClickFeedback();
+  EXPECT_TRUE(home->toast->activeSelf());
+  EXPECT_EQ(home->txtToast->text, Localization::Get("lb_no_store"));
+  // Rating five stars opens the same store page (through OpenStoreOrLink): the same note.
+  home->toast->SetActive(false);
+  HomeScene::OpenStoreOrLink(Config::OPEN_LINK_RATE);
+  EXPECT_TRUE(home->toast->activeSelf());
+  EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST(RtlMirrorTest, ARowReadsFromTheRightInPersianAndComesBackInEnglish) {
