@@ -504,6 +504,10 @@ BENCHMARK_CASE("game: levels") {
   int iterations = ctx.shortRun ? 3 : 40;
   for (auto& l : levels) {
     DataManager::SetLevelUnlocked(highest);
+    // Seen once first, unmeasured: a repeat visit comes back to a level just played (the reset
+    // button, a replay). Coming back after hundreds of other levels, whose art has pushed this
+    // one's out of the sprite cache's budget, is a first visit again (the rows above).
+    SwitchTo(gc, l.info.id);
     auto s = ctx.Sample(iterations, [&] { SwitchTo(gc, l.info.id); });
     if (double p = bench::Percentile(s, 0.99); p > worstRepeat) { worstRepeat = p; worstRepeatLevel = l.info.templateName; }
     if (std::getenv("TOLVARY_BENCH_DETAIL")) {  // the parts of a switch, best of five
