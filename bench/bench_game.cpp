@@ -42,6 +42,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/TextCache.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PrefStore.h"
@@ -437,9 +438,10 @@ BENCHMARK_CASE("game: levels") {
       Playthrough(gc, levels, clock, nullptr);
       trail += " " + std::to_string(static_cast<int>(StatusMB("VmRSS:")));
       if (std::getenv("TOLVARY_BENCH_DETAIL"))
-        std::fprintf(stderr, "playthrough %d: RSS %.1f MB, sprite textures %zu (%.1f MB)\n", k, StatusMB("VmRSS:"),
-                     tv::SpriteAtlas::Instance().CachedTextures(),
-                     tv::SpriteAtlas::Instance().CachedBytes() / 1048576.0);
+        std::fprintf(stderr, "playthrough %d: RSS %.1f MB, sprite textures %zu (%.1f MB), text textures %zu (%.1f MB)\n", k,
+                     StatusMB("VmRSS:"), tv::SpriteAtlas::Instance().CachedTextures(),
+                     tv::SpriteAtlas::Instance().CachedBytes() / 1048576.0, tv::TextCache::Size(),
+                     tv::TextCache::Bytes() / 1048576.0);
     }
     double rssLast = StatusMB("VmRSS:");
     clock.drawEvery = 0;

@@ -143,22 +143,30 @@ Component* GameObject::GetComponentByTypeName(const std::string& typeName) const
   return nullptr;
 }
 
+namespace {
+// The first object of ForEachLiveInTree's walk for which pred is true; the walk stops there, so
+// a lookup costs the objects before the match, not the whole scene (the level-select grid, the
+// popups and their inactive pages).
+template <class P> GameObject* FirstLive(GameObject* g, const P& pred, bool includeInactive) {
+  if ((!includeInactive && !g->activeSelf()) || g->IsDestroying()) return nullptr;
+  if (pred(g)) return g;
+  const auto& children = g->transform()->children();
+  for (size_t i = 0; i < children.size(); ++i)
+    if (GameObject* found = FirstLive(children[i]->gameObject(), pred, includeInactive)) return found;
+  return nullptr;
+}
+}  // namespace
+
 GameObject* GameObject::Find(const std::string& name, bool includeInactive) {
-  GameObject* found = nullptr;
-  for (GameObject* r : World::Get().roots()) {
-    r->ForEachLiveInTree([&](GameObject* g) { if (!found && g->name_ == name) found = g; }, includeInactive);
-    if (found) break;
-  }
-  return found;
+  for (GameObject* r : World::Get().roots())
+    if (GameObject* g = FirstLive(r, [&](GameObject* o) { return o->name() == name; }, includeInactive)) return g;
+  return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag, bool includeInactive) {
-  GameObject* found = nullptr;
-  for (GameObject* r : World::Get().roots()) {
-    r->ForEachLiveInTree([&](GameObject* g) { if (!found && g->tag == tag) found = g; }, includeInactive);
-    if (found) break;
-  }
-  return found;
+  for (GameObject* r : World::Get().roots())
+    if (GameObject* g = FirstLive(r, [&](GameObject* o) { return o->tag == tag; }, includeInactive)) return g;
+  return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {

@@ -17,10 +17,13 @@ struct Entry {
   std::string key;
   SDL_Renderer* renderer;
   SDL_Texture* texture;
+  size_t bytes;  // its pixels (4 bytes each)
 };
 
 struct State {
   size_t capacity = 256;
+  size_t budget = kDefaultBudgetBytes;
+  size_t bytes = 0;  // pixels held by the textures in lru
   size_t builds = 0;
   std::list<Entry> lru;  // front = most recently used
   std::unordered_map<std::string, std::list<Entry>::iterator> byKey;
@@ -58,12 +61,22 @@ std::string MakeKey(SDL_Renderer* renderer, const std::string& text, const TextS
   return key;
 }
 
+void DropBack(State& s) {
+  SDL_DestroyTexture(s.lru.back().texture);
+  s.bytes -= s.lru.back().bytes;
+  s.byKey.erase(s.lru.back().key);
+  s.lru.pop_back();
+}
+
+// The most recently used texture always stays, so the text being drawn is never rebuilt twice.
 void Trim(State& s) {
-  while (s.lru.size() > s.capacity) {
-    SDL_DestroyTexture(s.lru.back().texture);
-    s.byKey.erase(s.lru.back().key);
-    s.lru.pop_back();
-  }
+  while (s.lru.size() > s.capacity || (s.bytes > s.budget && s.lru.size() > 1)) DropBack(s);
+}
+
+size_t TextureBytes(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return 0;
+  return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
 }
 
 }  // namespace
@@ -88,7 +101,9 @@ SDL_Texture* Get(SDL_Renderer* renderer, const std::string& text, const TextStyl
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   ++s.builds;
-  s.lru.push_front({key, renderer, texture});
+  const size_t bytes = TextureBytes(texture);
+  s.lru.push_front({key, renderer, texture, bytes});
+  s.bytes += bytes;
   s.byKey[key] = s.lru.begin();
   Trim(s);
   return texture;
@@ -101,6 +116,15 @@ void SetCapacity(size_t entries) {
 }
 
 size_t Capacity() { return S().capacity; }
+
+void SetBudgetBytes(size_t bytes) {
+  State& s = S();
+  s.budget = bytes;
+  Trim(s);
+}
+
+size_t BudgetBytes() { return S().budget; }
+size_t Bytes() { return S().bytes; }
 size_t Size() { return S().lru.size(); }
 size_t BuildCount() { return S().builds; }
 
@@ -109,6 +133,7 @@ void Clear() {
   for (Entry& e : s.lru) SDL_DestroyTexture(e.texture);
   s.lru.clear();
   s.byKey.clear();
+  s.bytes = 0;
 }
 
 void Clear(SDL_Renderer* renderer) {
@@ -116,6 +141,7 @@ void Clear(SDL_Renderer* renderer) {
   for (auto it = s.lru.begin(); it != s.lru.end();) {
     if (it->renderer == renderer) {
       SDL_DestroyTexture(it->texture);
+      s.bytes -= it->bytes;
       s.byKey.erase(it->key);
       it = s.lru.erase(it);
     } else {

@@ -22,6 +22,14 @@ SDL_Texture* Get(SDL_Renderer* renderer, const std::string& text, const TextStyl
 // Most textures kept; the least recently used go first. Default 256.
 void SetCapacity(size_t entries);
 size_t Capacity();
+
+// The pixels kept, at most (4 bytes a pixel): past it the least recently used textures go, all
+// but the one just made. A level's texts and the panels over it take a few megabytes; what was
+// kept beyond that were the texts of levels long left. Default 12 MB.
+constexpr size_t kDefaultBudgetBytes = 12u << 20;
+void SetBudgetBytes(size_t bytes);
+size_t BudgetBytes();
+size_t Bytes();
 size_t Size();
 // How many textures have been built since start (tests and the debug overlay read this).
 size_t BuildCount();

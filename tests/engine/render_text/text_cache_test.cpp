@@ -16,8 +16,10 @@ class TextCacheTest : public ::testing::Test {
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
     TextCache::Clear();
     TextCache::SetCapacity(256);
+    TextCache::SetBudgetBytes(TextCache::kDefaultBudgetBytes);
   }
   void TearDown() override {
+    TextCache::SetBudgetBytes(TextCache::kDefaultBudgetBytes);
     TextCache::Clear(renderer_);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(target_);
@@ -72,6 +74,36 @@ TEST_F(TextCacheTest, LeastRecentlyUsedIsEvicted) {
   EXPECT_EQ(TextCache::BuildCount(), builds);
   Get("B");
   EXPECT_EQ(TextCache::BuildCount(), builds + 1);
+}
+
+// Past the byte budget the least recently used textures go, whatever their count; the one just
+// made stays even when it alone is over the budget, and the bytes held follow every removal.
+TEST_F(TextCacheTest, BytesHeldStayWithinTheBudget) {
+  const size_t one = 200 * 60 * 4;
+  TextCache::SetBudgetBytes(2 * one);
+  Get("A");
+  Get("B");
+  EXPECT_EQ(TextCache::Bytes(), 2 * one);
+  Get("A");
+  Get("C");  // evicts B
+  EXPECT_EQ(TextCache::Size(), 2u);
+  EXPECT_EQ(TextCache::Bytes(), 2 * one);
+  const size_t builds = TextCache::BuildCount();
+  Get("A");
+  Get("C");
+  EXPECT_EQ(TextCache::BuildCount(), builds);
+
+  Get("Wide", {}, 400, 60);  // alone over the budget: kept, everything else goes
+  EXPECT_EQ(TextCache::Size(), 1u);
+  EXPECT_EQ(TextCache::Bytes(), 2 * one);
+  EXPECT_NE(Get("Wide", {}, 400, 60), nullptr);
+  EXPECT_EQ(TextCache::BuildCount(), builds + 1);
+
+  TextCache::SetBudgetBytes(TextCache::kDefaultBudgetBytes);
+  Get("A");
+  Get("B");
+  TextCache::Clear(renderer_);
+  EXPECT_EQ(TextCache::Bytes(), 0u);
 }
 
 TEST_F(TextCacheTest, ClearingOneRendererKeepsTheOthers) {
