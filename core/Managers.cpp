@@ -1,4 +1,4 @@
-#include "levels/framework/Managers.h"
+#include "core/Managers.h"
 
 #include <cxxabi.h>
 

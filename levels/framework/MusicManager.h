@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Managers.h"
 #include "core/StringHelper.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AssetName.h"
 #include "engine/core/Scheduler.h"
-#include "levels/framework/Managers.h"
 
 class MusicManager : public Manager<MusicManager> {
  public:
