@@ -1,4 +1,4 @@
-#include "levels/framework/MediaVolume.h"
+#include "audio/MediaVolume.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "levels/framework/MusicManager.h"
+#include "audio/MusicManager.h"
 
 #include <algorithm>
 #include <cmath>

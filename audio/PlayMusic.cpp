@@ -1,7 +1,7 @@
-#include "levels/framework/PlayMusic.h"
+#include "audio/PlayMusic.h"
 
+#include "audio/MusicManager.h"
 #include "engine/core/TypeRegistry.h"
-#include "levels/framework/MusicManager.h"
 
 void PlayMusic::Start() {
   if (MusicManager* m = MusicManager::Instance()) m->PlayMusic(musicClip);

@@ -1,7 +1,7 @@
-#include "levels/framework/PlayOnAwake.h"
+#include "audio/PlayOnAwake.h"
 
+#include "audio/MusicManager.h"
 #include "engine/core/TypeRegistry.h"
-#include "levels/framework/MusicManager.h"
 
 void PlayOnAwake::OnEnable() {
   if (MusicManager* m = MusicManager::Instance()) m->PlayOneShot(audioClip, MusicManager::SourceAudio::Effect);

@@ -1,5 +1,6 @@
-#include "levels/framework/PlaySoundOnClick.h"
+#include "audio/PlaySoundOnClick.h"
 
+#include "audio/MusicManager.h"
 #include "core/GameHooks.h"
 #include "core/StringHelper.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +9,6 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "levels/framework/MusicManager.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "audio/MusicManager.h"
 #include "core/Config.h"
 #include "core/DataManager.h"
 #include "core/GameController.h"
@@ -13,7 +14,6 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "levels/framework/BaseLevel.h"
-#include "levels/framework/MusicManager.h"
 #include "localization/Localization.h"
 #include "rewards/Backgrounds.h"
 #include "ui/BGChooser.h"

@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/MediaVolume.h"
+#include "audio/MusicManager.h"
+#include "audio/PlayMusic.h"
+#include "audio/PlayOnAwake.h"
+#include "audio/PlaySoundOnClick.h"
 #include "core/DataManager.h"
 #include "core/GameHooks.h"
 #include "core/Managers.h"
@@ -26,11 +31,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "levels/framework/FeedbackHooks.h"
-#include "levels/framework/MediaVolume.h"
-#include "levels/framework/MusicManager.h"
-#include "levels/framework/PlayMusic.h"
-#include "levels/framework/PlayOnAwake.h"
-#include "levels/framework/PlaySoundOnClick.h"
 #include "levels/framework/TouchEffect.h"
 #include "levels/framework/WrongRightEffect.h"
 #include "tests/core/TempDir.h"

@@ -27,7 +27,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "levels/framework/BaseLevel.h"
-#include "levels/framework/MusicManager.h"
+#include "audio/MusicManager.h"
 #include "localization/Localization.h"
 #include "localization/LocalizationHooks.h"
 #include "ui/BaseScenes.h"
