@@ -7,7 +7,7 @@
 #include "engine/platform/Device.h"
 #include "localization/Localization.h"
 #include "services/AnalyticsManager.h"
-#include "ui/ConfirmBox.h"
+#include "ui/popups/ConfirmBox.h"
 
 namespace {
 

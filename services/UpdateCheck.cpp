@@ -16,7 +16,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
-#include "services/UpdateNewVersionBox.h"
+#include "ui/popups/UpdateNewVersionBox.h"
 
 namespace {
 

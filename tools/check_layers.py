@@ -20,10 +20,9 @@ NOT_YET = {
     # The game controller holds and runs the current level.
     ("core/GameController.cpp", "levels/framework/BaseLevel.h"),
     # Services that show a message, lock the back key or open their popup.
-    ("services/AdManager.cpp", "ui/ConfirmBox.h"),
+    ("services/AdManager.cpp", "ui/popups/ConfirmBox.h"),
     ("services/AdVideoOverlay.cpp", "ui/BaseScenes.h"),
-    ("services/UpdateNewVersionBox.cpp", "ui/BaseScenes.h"),
-    ("services/UpdateNewVersionBox.h", "ui/BaseBox.h"),
+    ("services/UpdateCheck.cpp", "ui/popups/UpdateNewVersionBox.h"),
 }
 
 ROW = re.compile(r"^\|\s*(\d+)\s*\|\s*`([\w/]+)/`\s*\|")

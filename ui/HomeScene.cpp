@@ -16,15 +16,15 @@
 #include "levels/framework/BaseLevel.h"
 #include "localization/Localization.h"
 #include "rewards/Backgrounds.h"
-#include "ui/BGChooser.h"
-#include "ui/ConfirmBox.h"
-#include "ui/DailyRewardPanel.h"
 #include "ui/LevelButton.h"
-#include "ui/PopupParent.h"
-#include "ui/QuitBox.h"
-#include "ui/RateBox.h"
-#include "ui/RewardReceivedBox.h"
-#include "ui/SkipBox.h"
+#include "ui/popups/BGChooser.h"
+#include "ui/popups/ConfirmBox.h"
+#include "ui/popups/DailyRewardPanel.h"
+#include "ui/popups/PopupParent.h"
+#include "ui/popups/QuitBox.h"
+#include "ui/popups/RateBox.h"
+#include "ui/popups/RewardReceivedBox.h"
+#include "ui/popups/SkipBox.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "rewards/RewardServices.h"
 #include "boot/RewardsInstall.h"
 #include "ui/BaseScenes.h"
-#include "ui/ConfirmBox.h"
+#include "ui/popups/ConfirmBox.h"
 #include "boot/HomeInstall.h"
 #include "ui/HomeScene.h"
 #include "tests/core/TempDir.h"

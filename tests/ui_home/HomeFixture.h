@@ -32,12 +32,12 @@
 #include "localization/LocalizationHooks.h"
 #include "ui/BaseScenes.h"
 #include "ui/ChooseLevelScene.h"
-#include "ui/ConfirmBox.h"
+#include "ui/popups/ConfirmBox.h"
 #include "boot/HomeInstall.h"
 #include "ui/HomeScene.h"
 #include "ui/LevelButton.h"
-#include "ui/QuitBox.h"
-#include "ui/RateBox.h"
+#include "ui/popups/QuitBox.h"
+#include "ui/popups/RateBox.h"
 #include "tests/core/TempDir.h"
 
 inline std::string HomeRegistry(int n) {

@@ -1,4 +1,4 @@
-#include "ui/BGChooser.h"
+#include "ui/popups/BGChooser.h"
 
 #include "core/GameController.h"
 #include "core/GameHooks.h"
@@ -7,8 +7,8 @@
 #include "core/StringHelper.h"
 #include "localization/Localization.h"
 #include "rewards/RewardServices.h"
-#include "ui/PopupParent.h"
-#include "ui/RewardPopups.h"
+#include "ui/popups/PopupParent.h"
+#include "ui/popups/RewardPopups.h"
 
 namespace {
 int IndexInUse() {

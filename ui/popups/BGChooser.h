@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/Backgrounds.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 // One card of the carousel.
 class BGCard : public tv::Component {

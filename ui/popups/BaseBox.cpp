@@ -1,4 +1,4 @@
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ui/ConfirmBox.h"
+#include "ui/popups/ConfirmBox.h"
 
 #include "core/PathPrefabs.h"
 #include "engine/core/TypeRegistry.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizeComponents.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class ConfirmBox : public BaseBox {
  public:

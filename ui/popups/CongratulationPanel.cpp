@@ -1,6 +1,6 @@
 #include "rewards/RewardRandom.h"
 #include "engine/platform/PrefStore.h"
-#include "ui/CongratulationPanel.h"
+#include "ui/popups/CongratulationPanel.h"
 
 #include <algorithm>
 
@@ -16,8 +16,8 @@
 #include "rewards/RewardAccumulate.h"
 #include "rewards/RewardServices.h"
 #include "ui/HomeScene.h"
-#include "ui/PopupParent.h"
-#include "ui/RewardPopups.h"
+#include "ui/popups/PopupParent.h"
+#include "ui/popups/RewardPopups.h"
 
 namespace {
 using Cfg = StringHelper::ConfigFirebase;

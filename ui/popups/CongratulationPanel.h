@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class CongratulationPanel : public BaseBox {
  public:

@@ -1,4 +1,4 @@
-#include "ui/DailyRewardPanel.h"
+#include "ui/popups/DailyRewardPanel.h"
 #include "engine/platform/PrefStore.h"
 
 #include "core/DataManager.h"
@@ -9,9 +9,9 @@
 #include "localization/Localization.h"
 #include "rewards/DailyReward.h"
 #include "rewards/RewardServices.h"
-#include "ui/PopupParent.h"
-#include "ui/RewardPopups.h"
-#include "ui/RewardReceivedBox.h"
+#include "ui/popups/PopupParent.h"
+#include "ui/popups/RewardPopups.h"
+#include "ui/popups/RewardReceivedBox.h"
 
 // ---- Cards ----------------------------------------------------------------------------
 

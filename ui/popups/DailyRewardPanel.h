@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 enum class StateRewardItem : int { NOT_CLAIM = 0, CAN_CLAIM = 1, CLAIMED = 2 };
 

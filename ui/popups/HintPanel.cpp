@@ -1,9 +1,9 @@
-#include "ui/HintPanel.h"
+#include "ui/popups/HintPanel.h"
 
 #include "core/GameController.h"
 #include "core/PathPrefabs.h"
 #include "levels/framework/BaseLevel.h"
-#include "ui/PopupParent.h"
+#include "ui/popups/PopupParent.h"
 
 HintPanel* HintPanel::Setup(const std::string& strHint) {
   HintPanel* panel = Open(instance, PathPrefabs::PANEL_HINT, PopupParent());

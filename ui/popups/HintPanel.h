@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 struct ImageHintQuestion {
   int idLevel = 0;  // a question id

@@ -1,4 +1,4 @@
-#include "ui/LanguageBox.h"
+#include "ui/popups/LanguageBox.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -4,7 +4,7 @@
 #include "core/PathPrefabs.h"
 #include "engine/core/Object.h"
 #include "localization/LanguagePanel.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class LanguageBox : public BaseBox {
  public:

@@ -1,4 +1,4 @@
-#include "ui/MoreHintPanel.h"
+#include "ui/popups/MoreHintPanel.h"
 #include "engine/platform/PrefStore.h"
 
 #include "core/DataManager.h"
@@ -9,7 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "rewards/RewardServices.h"
 #include "ui/HomeScene.h"
-#include "ui/RewardPopups.h"
+#include "ui/popups/RewardPopups.h"
 
 MoreHintPanel* MoreHintPanel::Setup() { return Open(instance, PathPrefabs::PANEL_MORE_HINT); }
 

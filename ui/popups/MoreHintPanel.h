@@ -1,7 +1,7 @@
 // Offered to a player without enough hints: a video (or, when enabled, a share) earns one.
 #pragma once
 #include "engine/ui/Button.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class MoreHintPanel : public BaseBox {
  public:

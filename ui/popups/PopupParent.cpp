@@ -1,4 +1,4 @@
-#include "ui/PopupParent.h"
+#include "ui/popups/PopupParent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

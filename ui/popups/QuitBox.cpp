@@ -1,4 +1,4 @@
-#include "ui/QuitBox.h"
+#include "ui/popups/QuitBox.h"
 
 #include "core/PathPrefabs.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class QuitBox : public BaseBox {
  public:

@@ -1,4 +1,4 @@
-#include "ui/RateBox.h"
+#include "ui/popups/RateBox.h"
 
 #include <cctype>
 #include <climits>
@@ -15,7 +15,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Device.h"
 #include "localization/Localization.h"
-#include "ui/ConfirmBox.h"
+#include "ui/popups/ConfirmBox.h"
 
 namespace {
 void SetShown(tv::GameObject* g, bool on) {

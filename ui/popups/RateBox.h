@@ -16,7 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class RateBox : public BaseBox {
  public:

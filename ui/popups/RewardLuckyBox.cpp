@@ -1,6 +1,6 @@
 #include "rewards/RewardRandom.h"
 #include "engine/platform/PrefStore.h"
-#include "ui/RewardLuckyBox.h"
+#include "ui/popups/RewardLuckyBox.h"
 
 #include "core/DataManager.h"
 #include "core/PathPrefabs.h"
@@ -10,7 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
 #include "rewards/RewardServices.h"
-#include "ui/RewardPopups.h"
+#include "ui/popups/RewardPopups.h"
 
 RewardLuckyBox* RewardLuckyBox::Setup() { return Open(instance, PathPrefabs::REWARDLUCKYBOX); }
 

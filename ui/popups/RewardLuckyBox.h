@@ -5,7 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "rewards/RewardLucky.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class RewardLuckyBox : public BaseBox {
  public:

@@ -1,9 +1,9 @@
-#include "ui/RewardPopups.h"
+#include "ui/popups/RewardPopups.h"
 
 #include "core/DataManager.h"
 #include "localization/Localization.h"
-#include "ui/ConfirmBox.h"
-#include "ui/RewardReceivedBox.h"
+#include "ui/popups/ConfirmBox.h"
+#include "ui/popups/RewardReceivedBox.h"
 
 void GrantHints(int value) {
   DataManager::AddHint(value);

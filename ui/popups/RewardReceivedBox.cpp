@@ -1,9 +1,9 @@
-#include "ui/RewardReceivedBox.h"
+#include "ui/popups/RewardReceivedBox.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "localization/Localization.h"
 #include "rewards/RewardServices.h"
-#include "ui/RewardPopups.h"
+#include "ui/popups/RewardPopups.h"
 
 void RewardReceivedItem::Init(TypeItem type, int value, const SpriteData& sprites) {
   if (valueReward_Txt) valueReward_Txt->SetText("");

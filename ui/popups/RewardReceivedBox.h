@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/Backgrounds.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class RewardReceivedItem : public tv::Component {
  public:

@@ -1,10 +1,10 @@
-#include "ui/RewardShowBox.h"
+#include "ui/popups/RewardShowBox.h"
 #include "engine/platform/PrefStore.h"
 
 #include "core/PathPrefabs.h"
 #include "engine/core/TypeRegistry.h"
 #include "rewards/RewardServices.h"
-#include "ui/RewardPopups.h"
+#include "ui/popups/RewardPopups.h"
 
 RewardShowBox* RewardShowBox::Setup() {
   RewardShowBox* box = Open(instance, PathPrefabs::REWARD_SHOW_BOX);

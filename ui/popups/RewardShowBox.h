@@ -5,7 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class RewardShowBox : public BaseBox {
  public:

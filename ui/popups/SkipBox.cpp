@@ -1,11 +1,11 @@
-#include "ui/SkipBox.h"
+#include "ui/popups/SkipBox.h"
 
 #include "core/DataManager.h"
 #include "core/GameController.h"
 #include "core/PathPrefabs.h"
 #include "engine/core/TypeRegistry.h"
 #include "rewards/RewardServices.h"
-#include "ui/RewardPopups.h"
+#include "ui/popups/RewardPopups.h"
 
 SkipBox* SkipBox::Setup() {
   const bool first = !instance;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/ui/Button.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class SkipBox : public BaseBox {
  public:

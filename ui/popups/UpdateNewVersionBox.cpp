@@ -1,4 +1,4 @@
-#include "services/UpdateNewVersionBox.h"
+#include "ui/popups/UpdateNewVersionBox.h"
 
 #include "core/DataManager.h"
 #include "core/PathPrefabs.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "services/UpdateCheck.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class UpdateNewVersionBox : public BaseBox {
  public:

@@ -1,4 +1,4 @@
-#include "ui/WaitingBox.h"
+#include "ui/popups/WaitingBox.h"
 
 #include "core/PathPrefabs.h"
 #include "engine/core/Time.h"

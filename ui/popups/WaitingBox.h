@@ -10,7 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
-#include "ui/BaseBox.h"
+#include "ui/popups/BaseBox.h"
 
 class WaitingBox : public BaseBox {
  public:
