@@ -13,7 +13,6 @@
 #include "ui/popups/HintPanel.h"
 #include "ui/popups/MoreHintPanel.h"
 #include "ui/popups/RewardLuckyBox.h"
-#include "ui/popups/RewardPopups.h"
 #include "ui/popups/RewardReceivedBox.h"
 #include "ui/popups/RewardShowBox.h"
 #include "ui/popups/SkipBox.h"
@@ -37,7 +36,6 @@ void InstallRewards() {
   };
   h.showDailyReward = [] { DailyReward::ShowDailyReward(); };
   h.initLuckyInLevel = [] { if (RewardLuckyGame* lucky = RewardLuckyGame::Instance()) lucky->InitState(); };
-  h.notifyMessage = [](const std::string& key) { NotifyMessage(key); };
 
   h.openSkipBox = [] { if (SkipBox* box = SkipBox::Setup()) box->Show(); };
   h.openDailyReward = [] { DailyRewardPanel::Setup(); };

@@ -9,6 +9,7 @@
 #include "core/Config.h"
 #include "core/DataManager.h"
 #include "core/GameController.h"
+#include "core/GameHooks.h"
 #include "core/StringHelper.h"
 #include "core/TimeManager.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
-#include "ui/popups/UpdateNewVersionBox.h"
 
 namespace {
 
@@ -287,13 +287,13 @@ void UpdateCheck::OnDestroy() {
 void UpdateCheck::SetUpdate(const UpdateStatus& u) {
   if (Config::VersionCodeAll >= u.version) return;
   if (u.status == 2) {
-    if (UpdateNewVersionBox* box = UpdateNewVersionBox::Setup()) box->Show(u);
+    GameHooks::Get().showUpdateBox(u);
     return;
   }
   if (u.status != 1) return;
   if (DataManager::IsDontShowAgainPopupUpdate(u.version)) return;
   if (TimeManager::SecondsSince(DataManager::LastTimeShowPopupUpdate()) < u.offset_show) return;
-  if (UpdateNewVersionBox* box = UpdateNewVersionBox::Setup()) box->Show(u);
+  GameHooks::Get().showUpdateBox(u);
 }
 
 TOLVARY_COMPONENT(UpdateCheck, void);

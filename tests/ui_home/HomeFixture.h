@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/PopupsInstall.h"
 #include "core/DataManager.h"
 #include "core/GameController.h"
 #include "core/GameHooks.h"
@@ -71,6 +72,7 @@ class HomeTest : public ::testing::Test {
     ResetGameForTests();
     Localization::ResetForTests();
     InstallLocalizationHooks();
+    InstallPopups();  // the notice and the update box, as the game plugs them in
     Localization::SetLanguage("English");
     InstallHomeSceneHooks();
     GameHooks::Get().showMoreHintPanel = [this] { ++moreHintPanels; };
