@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "boot/HomeInstall.h"
+#include "boot/PopupsInstall.h"
 #include "boot/RewardsInstall.h"
 #include "boot/ServicesInstall.h"
 #include "engine/audio/Audio.h"
@@ -30,6 +31,8 @@ void InstallGame(bool headless) {
   InstallLocalizationHooks();
   // ui/: the home scene (level bar, hand, clock, rating offer, play area) and its popups.
   InstallHomeScene();
+  // ui/popups/: the notice and the update box, which levels and services open.
+  InstallPopups();
   // rewards/: hints, the lucky box, the daily reward, backgrounds, with their popups.
   InstallRewards();
   // services/: analytics, remote configuration, adverts, the update check.

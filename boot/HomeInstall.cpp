@@ -8,8 +8,8 @@
 #include "engine/core/Template.h"
 #include "engine/platform/Device.h"
 #include "ui/HomeScene.h"
-#include "ui/PopupParent.h"
-#include "ui/RateBox.h"
+#include "ui/popups/PopupParent.h"
+#include "ui/popups/RateBox.h"
 
 void InstallHomeSceneHooks() {
   GameHooks& h = GameHooks::Get();

@@ -8,15 +8,14 @@
 #include "rewards/RewardServices.h"
 #include "services/AdManager.h"
 #include "services/RemoteConfigController.h"
-#include "ui/CongratulationPanel.h"
-#include "ui/DailyRewardPanel.h"
-#include "ui/HintPanel.h"
-#include "ui/MoreHintPanel.h"
-#include "ui/RewardLuckyBox.h"
-#include "ui/RewardPopups.h"
-#include "ui/RewardReceivedBox.h"
-#include "ui/RewardShowBox.h"
-#include "ui/SkipBox.h"
+#include "ui/popups/CongratulationPanel.h"
+#include "ui/popups/DailyRewardPanel.h"
+#include "ui/popups/HintPanel.h"
+#include "ui/popups/MoreHintPanel.h"
+#include "ui/popups/RewardLuckyBox.h"
+#include "ui/popups/RewardReceivedBox.h"
+#include "ui/popups/RewardShowBox.h"
+#include "ui/popups/SkipBox.h"
 
 void InstallRewards() {
   GameHooks& h = GameHooks::Get();
@@ -37,7 +36,6 @@ void InstallRewards() {
   };
   h.showDailyReward = [] { DailyReward::ShowDailyReward(); };
   h.initLuckyInLevel = [] { if (RewardLuckyGame* lucky = RewardLuckyGame::Instance()) lucky->InitState(); };
-  h.notifyMessage = [](const std::string& key) { NotifyMessage(key); };
 
   h.openSkipBox = [] { if (SkipBox* box = SkipBox::Setup()) box->Show(); };
   h.openDailyReward = [] { DailyRewardPanel::Setup(); };

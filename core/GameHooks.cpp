@@ -31,6 +31,7 @@ GameHooks MakeDefaults() {
   h.showDailyReward = [] { Stub("showDailyReward"); };
   h.initLuckyInLevel = [] {};
   h.getDataUpdateVersion = [] { Stub("getDataUpdateVersion"); };
+  h.showUpdateBox = [](const UpdateStatus&) { Stub("showUpdateBox"); };
 
   h.rightEffect = [] { Stub("rightEffect"); };
   h.wrongEffect = [] { Stub("wrongEffect"); };

@@ -23,6 +23,7 @@ class Transform;
 }  // namespace tv
 
 class BaseLevel;
+struct UpdateStatus;
 
 namespace hook_detail {
 void LogMissing(const char* name);
@@ -124,6 +125,8 @@ struct GameHooks {
   TV_HOOK(showDailyReward, void());       // the daily-reward check
   TV_HOOK(initLuckyInLevel, void());      // prepare the lucky button of a new level
   TV_HOOK(getDataUpdateVersion, void());  // the version-update check
+  // The update box for a newer version (optional, or forced when `update.status` is 2).
+  TV_HOOK(showUpdateBox, void(const UpdateStatus& update));
   // The "s_Noti" message box with the text of `messageKey` and a yes button.
   TV_HOOK(notifyMessage, void(const std::string& messageKey));
   // Called each time the back stack of popups becomes empty (unset: nothing).

@@ -1,5 +1,5 @@
 #include "devtools/Validate.h"
-#include "levels/framework/PlaySoundOnClick.h"
+#include "audio/PlaySoundOnClick.h"
 #include "engine/ui/Button.h"
 
 #include <algorithm>

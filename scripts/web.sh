@@ -183,7 +183,7 @@ check_sources() {
   : >"$c/failing.txt"
   cp -r /usr/include/nlohmann /usr/include/tweeny "$c/include/"  # header-only
   export c root sysroot
-  (cd "$root" && find engine core levels ui rewards services localization devtools app -name '*.cpp' | sort |
+  (cd "$root" && find engine core audio levels ui rewards services localization boot devtools app -name '*.cpp' | sort |
     xargs -P "$jobs" -I{} sh -c '
       err=$c/$(echo "{}" | tr / _).err
       if em++ -std=c++20 -fsyntax-only -I. -I"$root/web/compat" -I"$sysroot/include" -I"$sysroot/include/SDL2" \
@@ -194,7 +194,7 @@ check_sources() {
         echo "{}: $(grep -m1 "error:" "$err")" >>"$c/failing.txt"
       fi')
   local total failing
-  total=$(cd "$root" && find engine core levels ui rewards services localization devtools app -name '*.cpp' | wc -l)
+  total=$(cd "$root" && find engine core audio levels ui rewards services localization boot devtools app -name '*.cpp' | wc -l)
   sort -o "$c/failing.txt" "$c/failing.txt"
   failing=$(wc -l <"$c/failing.txt")
   echo "$((total - failing)) of $total sources compile for the web; not yet:"

@@ -1,13 +1,12 @@
 #include "services/AdManager.h"
 
+#include "core/GameHooks.h"
 #include "core/StringHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Device.h"
-#include "localization/Localization.h"
 #include "services/AnalyticsManager.h"
-#include "ui/ConfirmBox.h"
 
 namespace {
 
@@ -115,8 +114,7 @@ void AdManager::ShowRewarded(std::function<void()> actionSuccess, std::function<
   Init();  // a request in the very frame the manager was made
   LogEvent("Ad_Request");
   if (!tv::Device::InternetReachable()) {
-    if (ConfirmBox* box = ConfirmBox::Setup())
-      box->AddMessageYes(Localization::Get("s_Noti"), Localization::Get("s_NoConnect"), nullptr);
+    GameHooks::Get().notifyMessage("s_NoConnect");
     return;
   }
   if (ad_Adivery && ad_Adivery->IsRewardedAvailable()) {

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "core/Managers.h"
 #include "engine/core/Object.h"
-#include "levels/framework/Managers.h"
 #include "services/AdNetwork.h"
 
 // Why a video is watched (the reasons of the rewarded videos, also in the play report).

@@ -15,8 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "core/Managers.h"
 #include "engine/core/Object.h"
-#include "levels/framework/Managers.h"
 
 // The analytics service's app: where the events go once collection is on.
 class AnalyticsApp {

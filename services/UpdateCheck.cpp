@@ -11,6 +11,7 @@
 #include "core/Config.h"
 #include "core/DataManager.h"
 #include "core/GameController.h"
+#include "core/GameHooks.h"
 #include "core/StringHelper.h"
 #include "core/TimeManager.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
-#include "services/UpdateNewVersionBox.h"
 
 namespace {
 
@@ -306,13 +306,13 @@ void UpdateCheck::OnDestroy() {
 void UpdateCheck::SetUpdate(const UpdateStatus& u) {
   if (Config::VersionCodeAll >= u.version) return;
   if (u.status == 2) {
-    if (UpdateNewVersionBox* box = UpdateNewVersionBox::Setup()) box->Show(u);
+    GameHooks::Get().showUpdateBox(u);
     return;
   }
   if (u.status != 1) return;
   if (DataManager::IsDontShowAgainPopupUpdate(u.version)) return;
   if (TimeManager::SecondsSince(DataManager::LastTimeShowPopupUpdate()) < u.offset_show) return;
-  if (UpdateNewVersionBox* box = UpdateNewVersionBox::Setup()) box->Show(u);
+  GameHooks::Get().showUpdateBox(u);
 }
 
 TOLVARY_COMPONENT(UpdateCheck, void);

@@ -19,11 +19,8 @@ import sys
 NOT_YET = {
     # The game controller holds and runs the current level.
     ("core/GameController.cpp", "levels/framework/BaseLevel.h"),
-    # Services that show a message, lock the back key or open their popup.
-    ("services/AdManager.cpp", "ui/ConfirmBox.h"),
+    # The advert overlay locks the back key while a video plays.
     ("services/AdVideoOverlay.cpp", "ui/BaseScenes.h"),
-    ("services/UpdateNewVersionBox.cpp", "ui/BaseScenes.h"),
-    ("services/UpdateNewVersionBox.h", "ui/BaseBox.h"),
 }
 
 ROW = re.compile(r"^\|\s*(\d+)\s*\|\s*`([\w/]+)/`\s*\|")

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "audio/MusicManager.h"
 #include "core/Config.h"
 #include "core/DataManager.h"
 #include "core/GameController.h"
@@ -13,18 +14,17 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "levels/framework/BaseLevel.h"
-#include "levels/framework/MusicManager.h"
 #include "localization/Localization.h"
 #include "rewards/Backgrounds.h"
-#include "ui/BGChooser.h"
-#include "ui/ConfirmBox.h"
-#include "ui/DailyRewardPanel.h"
 #include "ui/LevelButton.h"
-#include "ui/PopupParent.h"
-#include "ui/QuitBox.h"
-#include "ui/RateBox.h"
-#include "ui/RewardReceivedBox.h"
-#include "ui/SkipBox.h"
+#include "ui/popups/BGChooser.h"
+#include "ui/popups/ConfirmBox.h"
+#include "ui/popups/DailyRewardPanel.h"
+#include "ui/popups/PopupParent.h"
+#include "ui/popups/QuitBox.h"
+#include "ui/popups/RateBox.h"
+#include "ui/popups/RewardReceivedBox.h"
+#include "ui/popups/SkipBox.h"
 
 namespace {
 

@@ -112,7 +112,6 @@ struct Builder {
   std::vector<Pending> pending;
   std::deque<Scope> scopes;      // stable addresses: pendings point at them
   std::deque<Json> owned;        // one-field objects made from "set" entries
-  std::vector<std::shared_ptr<const Json>> held;  // part files in use by this build
   std::vector<std::string> chain;  // the files being placed, outermost first
   int objects = 0;
   bool overflow = false;  // a bound was passed: the build is abandoned, with one error
@@ -248,7 +247,6 @@ struct Builder {
       }
       it = parsed().emplace(sub, std::make_shared<const Json>(std::move(j))).first;
     }
-    held.push_back(it->second);
     return it->second.get();
   }
 

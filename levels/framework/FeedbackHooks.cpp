@@ -1,9 +1,9 @@
 #include "levels/framework/FeedbackHooks.h"
 
+#include "audio/MusicManager.h"
 #include "core/DataManager.h"
 #include "core/GameHooks.h"
 #include "engine/platform/Device.h"
-#include "levels/framework/MusicManager.h"
 #include "levels/framework/TouchEffect.h"
 #include "levels/framework/WrongRightEffect.h"
 

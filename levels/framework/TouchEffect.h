@@ -3,10 +3,10 @@
 //
 // One per game: TouchEffect::Instance() finds it or makes one with a default spark.
 #pragma once
+#include "core/Managers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/ParticleBurst.h"
-#include "levels/framework/Managers.h"
 
 class TouchEffect : public Manager<TouchEffect> {
  public:

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "audio/MusicManager.h"
 #include "core/GameHooks.h"
 #include "core/StringHelper.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "levels/framework/MusicManager.h"
 
 namespace feedback_detail {
 

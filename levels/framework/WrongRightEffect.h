@@ -7,11 +7,11 @@
 #pragma once
 #include <string>
 
+#include "core/Managers.h"
 #include "engine/core/AssetName.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/ParticleBurst.h"
-#include "levels/framework/Managers.h"
 
 class WrongRightEffect : public Manager<WrongRightEffect> {
  public:

@@ -10,9 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/TempDir.h"
+#include "audio/MediaVolume.h"
+#include "audio/MusicManager.h"
+#include "audio/PlayMusic.h"
+#include "audio/PlayOnAwake.h"
+#include "audio/PlaySoundOnClick.h"
 #include "core/DataManager.h"
 #include "core/GameHooks.h"
+#include "core/Managers.h"
 #include "core/Startup.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -26,14 +31,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "levels/framework/FeedbackHooks.h"
-#include "levels/framework/Managers.h"
-#include "levels/framework/MediaVolume.h"
-#include "levels/framework/MusicManager.h"
-#include "levels/framework/PlayMusic.h"
-#include "levels/framework/PlayOnAwake.h"
-#include "levels/framework/PlaySoundOnClick.h"
 #include "levels/framework/TouchEffect.h"
 #include "levels/framework/WrongRightEffect.h"
+#include "tests/core/TempDir.h"
 
 using tv::Vec2;
 using tv::Vec3;

@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/LanguageBox.h"
 #include "localization/LanguagePanel.h"
 #include "localization/LocalizationSettings.h"
 #include "localization/LocalizeComponents.h"
+#include "ui/popups/LanguageBox.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/PopupsInstall.h"
 #include "core/DataManager.h"
 #include "core/EventDispatcher.h"
 #include "core/GameController.h"
@@ -36,7 +37,7 @@
 #include "rewards/RewardServices.h"
 #include "boot/RewardsInstall.h"
 #include "ui/BaseScenes.h"
-#include "ui/ConfirmBox.h"
+#include "ui/popups/ConfirmBox.h"
 #include "boot/HomeInstall.h"
 #include "ui/HomeScene.h"
 #include "tests/core/TempDir.h"
@@ -77,6 +78,7 @@ class RewardsTest : public ::testing::Test {
     ResetGameForTests();
     Localization::ResetForTests();
     InstallLocalizationHooks();
+    InstallPopups();  // the notice and the update box, as the game plugs them in
     Localization::SetLanguage("English");
     InstallHomeSceneHooks();
     InstallRewards();

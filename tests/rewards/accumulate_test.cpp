@@ -2,9 +2,9 @@
 #include "RewardsFixture.h"
 #include "core/StringHelper.h"
 #include "rewards/RewardAccumulate.h"
-#include "ui/CongratulationPanel.h"
-#include "ui/RewardReceivedBox.h"
-#include "ui/RewardShowBox.h"
+#include "ui/popups/CongratulationPanel.h"
+#include "ui/popups/RewardReceivedBox.h"
+#include "ui/popups/RewardShowBox.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "services/AdNetwork.h"
 #include "services/AdVideoOverlay.h"
 #include "services/AnalyticsManager.h"
-#include "ui/DailyRewardPanel.h"
+#include "ui/popups/DailyRewardPanel.h"
 
 namespace {
 

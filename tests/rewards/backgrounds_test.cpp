@@ -3,8 +3,8 @@
 #include "RewardsFixture.h"
 #include "core/StringHelper.h"
 #include "rewards/Backgrounds.h"
-#include "ui/BGChooser.h"
-#include "ui/RewardReceivedBox.h"
+#include "ui/popups/BGChooser.h"
+#include "ui/popups/RewardReceivedBox.h"
 
 namespace {
 

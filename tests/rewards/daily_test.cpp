@@ -1,8 +1,8 @@
 // The daily reward: once per calendar day, the seven-day cycle, claims and the double claim.
 #include "RewardsFixture.h"
 #include "rewards/DailyReward.h"
-#include "ui/DailyRewardPanel.h"
-#include "ui/RewardReceivedBox.h"
+#include "ui/popups/DailyRewardPanel.h"
+#include "ui/popups/RewardReceivedBox.h"
 
 namespace {
 

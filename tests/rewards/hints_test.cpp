@@ -1,9 +1,9 @@
 // The hint panel (text and picture hints), the offer to a player without hints, and skipping.
 #include "RewardsFixture.h"
-#include "ui/HintPanel.h"
-#include "ui/MoreHintPanel.h"
-#include "ui/RewardReceivedBox.h"
-#include "ui/SkipBox.h"
+#include "ui/popups/HintPanel.h"
+#include "ui/popups/MoreHintPanel.h"
+#include "ui/popups/RewardReceivedBox.h"
+#include "ui/popups/SkipBox.h"
 
 namespace {
 

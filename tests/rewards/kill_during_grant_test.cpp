@@ -11,9 +11,9 @@
 #include "RewardsFixture.h"
 #include "rewards/DailyReward.h"
 #include "rewards/RewardAccumulate.h"
-#include "ui/DailyRewardPanel.h"
-#include "ui/RewardLuckyBox.h"
-#include "ui/RewardShowBox.h"
+#include "ui/popups/DailyRewardPanel.h"
+#include "ui/popups/RewardLuckyBox.h"
+#include "ui/popups/RewardShowBox.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "RewardsFixture.h"
 #include "core/TimeManager.h"
 #include "rewards/RewardLucky.h"
-#include "ui/RewardLuckyBox.h"
-#include "ui/RewardReceivedBox.h"
+#include "ui/popups/RewardLuckyBox.h"
+#include "ui/popups/RewardReceivedBox.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and in which order, and what the player sees.
 #include "ServicesFixture.h"
 #include "services/AdVideoOverlay.h"
-#include "ui/ConfirmBox.h"
+#include "ui/popups/ConfirmBox.h"
 
 namespace {
 

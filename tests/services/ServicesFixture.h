@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/PopupsInstall.h"
 #include "core/GameHooks.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -61,6 +62,7 @@ class ServicesTest : public ::testing::Test {
     ResetGameForTests();
     Localization::ResetForTests();
     InstallLocalizationHooks();
+    InstallPopups();  // the notice and the update box, as the game plugs them in
     Localization::SetLanguage("English");
     BaseScenes::ClearBackStack();
     BaseScenes::isLockEscape = false;

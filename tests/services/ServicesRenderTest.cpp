@@ -5,8 +5,8 @@
 #include "ServicesFixture.h"
 #include "tests/support/HeadlessShots.h"
 #include "services/AdVideoOverlay.h"
-#include "ui/ConfirmBox.h"
-#include "services/UpdateNewVersionBox.h"
+#include "ui/popups/ConfirmBox.h"
+#include "ui/popups/UpdateNewVersionBox.h"
 
 namespace {
 

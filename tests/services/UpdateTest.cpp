@@ -7,7 +7,7 @@
 #include "ServicesFixture.h"
 #include "core/Config.h"
 #include "core/DataManager.h"
-#include "services/UpdateNewVersionBox.h"
+#include "ui/popups/UpdateNewVersionBox.h"
 
 namespace {
 

@@ -24,10 +24,10 @@
 #include "localization/LocalizationHooks.h"
 #include "ui/BackObj.h"
 #include "ui/BaseScenes.h"
-#include "ui/ConfirmBox.h"
-#include "ui/QuitBox.h"
-#include "ui/RateBox.h"
-#include "ui/WaitingBox.h"
+#include "ui/popups/ConfirmBox.h"
+#include "ui/popups/QuitBox.h"
+#include "ui/popups/RateBox.h"
+#include "ui/popups/WaitingBox.h"
 
 class UiBoxesTest : public ::testing::Test {
  protected:

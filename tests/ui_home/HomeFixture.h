@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/PopupsInstall.h"
 #include "core/DataManager.h"
 #include "core/GameController.h"
 #include "core/GameHooks.h"
@@ -27,17 +28,17 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "levels/framework/BaseLevel.h"
-#include "levels/framework/MusicManager.h"
+#include "audio/MusicManager.h"
 #include "localization/Localization.h"
 #include "localization/LocalizationHooks.h"
 #include "ui/BaseScenes.h"
 #include "ui/ChooseLevelScene.h"
-#include "ui/ConfirmBox.h"
+#include "ui/popups/ConfirmBox.h"
 #include "boot/HomeInstall.h"
 #include "ui/HomeScene.h"
 #include "ui/LevelButton.h"
-#include "ui/QuitBox.h"
-#include "ui/RateBox.h"
+#include "ui/popups/QuitBox.h"
+#include "ui/popups/RateBox.h"
 #include "tests/core/TempDir.h"
 
 inline std::string HomeRegistry(int n) {
@@ -71,6 +72,7 @@ class HomeTest : public ::testing::Test {
     ResetGameForTests();
     Localization::ResetForTests();
     InstallLocalizationHooks();
+    InstallPopups();  // the notice and the update box, as the game plugs them in
     Localization::SetLanguage("English");
     InstallHomeSceneHooks();
     GameHooks::Get().showMoreHintPanel = [this] { ++moreHintPanels; };

@@ -13,7 +13,7 @@
 #include "services/AdNetwork.h"
 #include "services/AdVideoOverlay.h"
 #include "services/AnalyticsManager.h"
-#include "ui/BGChooser.h"
+#include "ui/popups/BGChooser.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The home scene: the level grid and its scrolling, the tiles' looks, the settings toggles,
 // the bar's counters, clock and hand, and the back key with no popup open.
 #include "engine/audio/Audio.h"
-#include "levels/framework/PlaySoundOnClick.h"
+#include "audio/PlaySoundOnClick.h"
 #include "HomeFixture.h"
 
 #include "core/Config.h"

@@ -5,10 +5,10 @@
 
 #include "HomeFixture.h"
 #include "core/StringHelper.h"
-#include "ui/BGChooser.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/HeadlessShots.h"
+#include "ui/popups/BGChooser.h"
 
 namespace {
 

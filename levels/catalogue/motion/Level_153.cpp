@@ -1,7 +1,7 @@
 #include "levels/catalogue/motion/Level_153.h"
 
+#include "audio/MediaVolume.h"
 #include "engine/core/TypeRegistry.h"
-#include "levels/framework/MediaVolume.h"
 
 void Level_153::OnFirstFrame() {
   BaseLevel::OnFirstFrame();
