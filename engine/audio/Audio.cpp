@@ -452,7 +452,7 @@ void AudioClip::PrepareBuiltIns() {
             job.samples.set_value(std::move(out));
         }
     };
-    if (s.backgroundGeneration) {
+    if (s.backgroundGeneration && kHasThreads) {  // a task with no thread would never run
         try {
             s.builtIns = std::async(std::launch::async, work);
             return;

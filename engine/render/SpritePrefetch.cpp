@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Threads.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Graphic.h"
@@ -42,7 +43,8 @@ SpritePrefetch& SpritePrefetch::Instance() {
 
 SpritePrefetch::SpritePrefetch() {
   SpriteAtlas::Instance();  // made first, so it outlives the worker at exit
-  worker_ = std::thread([this] { Run(); });
+  // Without threads (the browser) there is no worker: all planned art is made in the frame slice.
+  if constexpr (kHasThreads) worker_ = std::thread([this] { Run(); });
   g_prefetch = this;
 }
 
@@ -85,7 +87,7 @@ void SpritePrefetch::Queue(const std::vector<SpriteRequest>& requests) {
   if (planned.empty()) return;
   {
     std::lock_guard<std::mutex> lock(mu_);
-    for (auto& job : planned) (job.MainThreadOnly() ? mainJobs_ : jobs_).push_back(std::move(job));
+    for (auto& job : planned) (job.MainThreadOnly() || !kHasThreads ? mainJobs_ : jobs_).push_back(std::move(job));
   }
   wake_.notify_one();
 }
